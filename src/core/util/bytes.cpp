@@ -1,0 +1,49 @@
+#include "core/util/bytes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pw {
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+std::string textOf(ByteView bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+Bytes concat(std::initializer_list<ByteView> parts) {
+  Bytes out;
+  for (auto p : parts) append(out, p);
+  return out;
+}
+
+void append(Bytes& to, ByteView from) { to.insert(to.end(), from.begin(), from.end()); }
+
+std::string hexList(ByteView bytes) {
+  std::string out;
+  char buf[4];
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i) out += ',';
+    std::snprintf(buf, sizeof buf, "%X", bytes[i]);
+    out += buf;
+  }
+  return out;
+}
+
+std::string hexSpaced(ByteView bytes) {
+  std::string out;
+  char buf[4];
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i) out += ' ';
+    std::snprintf(buf, sizeof buf, "%02X", bytes[i]);
+    out += buf;
+  }
+  return out;
+}
+
+std::size_t findBytes(ByteView haystack, ByteView needle, std::size_t from) {
+  if (needle.empty() || from >= haystack.size()) return npos;
+  auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), needle.begin(),
+                        needle.end());
+  return it == haystack.end() ? npos : static_cast<std::size_t>(it - haystack.begin());
+}
+
+}  // namespace pw
