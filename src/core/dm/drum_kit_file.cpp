@@ -1,0 +1,53 @@
+#include "core/dm/drum_kit_file.h"
+
+#include <algorithm>
+
+namespace pw {
+
+namespace {
+// Line numbers (from 1) of the first name, note and channel.
+constexpr std::size_t FirstNameLine = 2;
+constexpr std::size_t FirstNoteLine = FirstNameLine + DrumPadCount;
+constexpr std::size_t FirstChannelLine = FirstNoteLine + DrumPadCount;
+}  // namespace
+
+DrumPads drumPadsFromLines(const IniLines& lines) {
+  DrumPads pads;
+  for (std::size_t i = 0; i < pads.size(); ++i) {
+    pads[i].Name = lines.line(FirstNameLine + i);
+    pads[i].Note = clampPadNote(iniNumber(lines.line(FirstNoteLine + i)));
+    pads[i].Channel = clampPadChannel(iniNumber(lines.line(FirstChannelLine + i)));
+  }
+  return pads;
+}
+
+DrumKitRead ReadDK(const std::filesystem::path& path) {
+  IniRead read = readIniLines(path, DrumKitMaxLines);
+  if (!read) return {.reason = read.reason};
+  return {.pads = drumPadsFromLines(*read.file)};
+}
+
+void applyNamesAndNotes(DrumPads& to, const DrumPads& from) {
+  for (std::size_t i = 0; i < to.size(); ++i) {
+    to[i].Name = from[i].Name;
+    to[i].Note = from[i].Note;
+  }
+}
+
+Bytes drumKitText(const DrumPads& pads) {
+  std::vector<std::string> lines{std::string(DrumKitHeader)};
+  for (const auto& p : pads) {
+    std::string name = p.Name;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    lines.push_back(std::move(name));
+  }
+  for (const auto& p : pads) lines.push_back(std::to_string(p.Note));
+  for (const auto& p : pads) lines.push_back(std::to_string(p.Channel));
+  return joinIniLines(lines);
+}
+
+WriteResult WriteDK(const std::filesystem::path& path, const DrumPads& pads) {
+  return writeFileAtomically(path, drumKitText(pads));
+}
+
+}  // namespace pw

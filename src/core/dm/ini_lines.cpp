@@ -1,0 +1,76 @@
+#include "core/dm/ini_lines.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/util/atomic_file.h"
+
+namespace pw {
+
+namespace {
+// Enough for the longest file either reader takes with generous names; anything longer is not one of ours.
+constexpr std::size_t MaxIniFileBytes = 1 << 20;
+}  // namespace
+
+const std::string& IniLines::line(std::size_t n) const {
+  static const std::string empty;
+  return n >= 1 && n <= lines.size() ? lines[n - 1] : empty;
+}
+
+IniLines splitIniLines(ByteView text) {
+  IniLines out;
+  std::string current;
+  bool open = false;  // characters seen since the last line ending
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Byte b = text[i];
+    if (b == '\r' || b == '\n') {
+      out.lines.push_back(std::move(current));
+      current.clear();
+      open = false;
+      if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      current.push_back(static_cast<char>(b));
+      open = true;
+    }
+  }
+  if (open) out.lines.push_back(std::move(current));
+  return out;
+}
+
+IniRead readIniLines(const std::filesystem::path& path, std::size_t maxLines) {
+  auto bytes = readWholeFile(path, MaxIniFileBytes + 1);
+  if (!bytes) return {.reason = "cannot read " + path.string()};
+  if (bytes->size() > MaxIniFileBytes) return {.reason = path.string() + " is too large to be a settings file"};
+  IniLines lines = splitIniLines(*bytes);
+  if (lines.lines.size() > maxLines)
+    return {.reason = path.string() + " has " + std::to_string(lines.lines.size()) + " lines, more than the " +
+                      std::to_string(maxLines) + " it may have"};
+  return {.file = std::move(lines)};
+}
+
+int iniNumber(std::string_view line) {
+  std::size_t i = 0;
+  auto blank = [&](std::size_t k) { return k < line.size() && (line[k] == ' ' || line[k] == '\t'); };
+  while (blank(i)) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  long long value = 0;
+  constexpr long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+    value = std::min(limit, value * 10 + (line[i] - '0'));
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+Bytes joinIniLines(const std::vector<std::string>& lines) {
+  Bytes out;
+  for (const auto& l : lines) {
+    append(out, bytesOf(l));
+    out.push_back('\r');
+    out.push_back('\n');
+  }
+  return out;
+}
+
+}  // namespace pw
