@@ -1,0 +1,52 @@
+#include "core/program/program_clamp.h"
+
+#include <algorithm>
+
+#include "core/models/model_tables.h"
+#include "core/program/program_name.h"
+#include "core/program/program_record.h"
+
+namespace pw {
+
+namespace {
+
+void clampNormalSound(ProgramRecord& record, int s, const ModelTables& tables) {
+  // Field 1 first: the wave number's limit depends on the group it ends up in.
+  for (const SoundFieldRow& row : SoundFieldTable().subspan(1)) {
+    const int listLength =
+        row.clamp.limit == ClampLimit::WaveList ? tables.waveListLength(record.sound(s, WaveGroupField)) : 0;
+    record.sound(s, row.number) = static_cast<std::int16_t>(row.clamp.apply(record.sound(s, row.number), listLength));
+  }
+}
+
+void clampDrumKit(ProgramRecord& record, int s, const ModelTables& tables) {
+  constexpr int kDrumGroupField = FirstDrumField;
+  for (int d = 0; d < DrumCount; ++d) {
+    for (const DrumFieldRow& row : DrumFieldTable()) {
+      const int listLength =
+          row.clamp.limit == ClampLimit::WaveList ? tables.drumWaveListLength(record.drum(d, s, kDrumGroupField)) : 0;
+      record.drum(d, s, row.number) =
+          static_cast<std::int16_t>(row.clamp.apply(record.drum(d, s, row.number), listLength));
+    }
+  }
+  // Field 120 lives in a drum kit too; its rule holds there as well.
+  const SoundFieldRow& enable = SoundField(SoundEnableField);
+  record.sound(s, SoundEnableField) = static_cast<std::int16_t>(enable.clamp.apply(record.sound(s, SoundEnableField)));
+}
+
+}  // namespace
+
+void Clamp_Program(ProgramRecord& record, const ModelTables& tables) {
+  for (std::int16_t& code : record.NameCodes) code = std::min<std::int16_t>(code, NameCodeLimit);
+  record.ProgramName = nameFromCodes(record.NameCodes);
+  for (int s = 0; s < SoundCount; ++s) {
+    record.sound(s, ModeField) =
+        static_cast<std::int16_t>(SoundField(ModeField).clamp.apply(record.sound(s, ModeField)));
+    if (record.isDrumKit(s))
+      clampDrumKit(record, s, tables);
+    else
+      clampNormalSound(record, s, tables);
+  }
+}
+
+}  // namespace pw
