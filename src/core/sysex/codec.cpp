@@ -21,48 +21,48 @@ Bytes Pack_SysData(ByteView record) {
   return out;
 }
 
-int Get_Field(ByteView record, int start, int width, int excess) {
+namespace {
+
+// Bit k of a stream carried `bitsPerByte` bits per byte: 8 in record bytes, 7 in SysEx data bytes.
+template <unsigned BitsPerByte>
+unsigned readCode(ByteView bytes, int start, int width) {
   unsigned code = 0;
   for (int j = 0; j < width; ++j) {
     const std::size_t k = static_cast<std::size_t>(start + j);
-    if (k / 8 < record.size() && ((record[k / 8] >> (k % 8)) & 1)) code |= 1u << j;
+    if (k / BitsPerByte < bytes.size() && ((bytes[k / BitsPerByte] >> (k % BitsPerByte)) & 1)) code |= 1u << j;
   }
-  return static_cast<int>(code) - excess;
+  return code;
+}
+
+template <unsigned BitsPerByte>
+void writeCode(Bytes& bytes, int start, int width, unsigned code) {
+  for (int j = 0; j < width; ++j) {
+    const std::size_t k = static_cast<std::size_t>(start + j);
+    if (k / BitsPerByte >= bytes.size()) return;
+    const Byte mask = static_cast<Byte>(1u << (k % BitsPerByte));
+    if ((code >> j) & 1)
+      bytes[k / BitsPerByte] |= mask;
+    else
+      bytes[k / BitsPerByte] &= static_cast<Byte>(~mask);
+  }
+}
+
+}  // namespace
+
+int Get_Field(ByteView record, int start, int width, int excess) {
+  return static_cast<int>(readCode<8>(record, start, width)) - excess;
 }
 
 void Put_Field(Bytes& record, int start, int width, int excess, int value) {
-  const unsigned code = static_cast<unsigned>(value + excess);
-  for (int j = 0; j < width; ++j) {
-    const std::size_t k = static_cast<std::size_t>(start + j);
-    if (k / 8 >= record.size()) return;
-    const Byte mask = static_cast<Byte>(1u << (k % 8));
-    if ((code >> j) & 1)
-      record[k / 8] |= mask;
-    else
-      record[k / 8] &= static_cast<Byte>(~mask);
-  }
+  writeCode<8>(record, start, width, static_cast<unsigned>(value + excess));
 }
 
 int Get_DataField(ByteView data, int start, int width, int excess) {
-  unsigned code = 0;
-  for (int j = 0; j < width; ++j) {
-    const std::size_t k = static_cast<std::size_t>(start + j);
-    if (k / 7 < data.size() && ((data[k / 7] >> (k % 7)) & 1)) code |= 1u << j;
-  }
-  return static_cast<int>(code) - excess;
+  return static_cast<int>(readCode<7>(data, start, width)) - excess;
 }
 
 void Put_DataField(Bytes& data, int start, int width, int excess, int value) {
-  const unsigned code = static_cast<unsigned>(value + excess);
-  for (int j = 0; j < width; ++j) {
-    const std::size_t k = static_cast<std::size_t>(start + j);
-    if (k / 7 >= data.size()) return;
-    const Byte mask = static_cast<Byte>(1u << (k % 7));
-    if ((code >> j) & 1)
-      data[k / 7] |= mask;
-    else
-      data[k / 7] &= static_cast<Byte>(~mask);
-  }
+  writeCode<7>(data, start, width, static_cast<unsigned>(value + excess));
 }
 
 }  // namespace pw
