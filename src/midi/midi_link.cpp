@@ -1,0 +1,233 @@
+#include "midi/midi_link.h"
+
+#include <exception>
+#include <utility>
+
+namespace pw {
+
+namespace {
+
+constexpr const char* NewLine = "\r\n";
+constexpr const char* CannotSet = "Interface could not be set!";
+// Entry 0 when the output count cannot be read.
+constexpr const char* SystemDefaultOutput = "System default";
+
+constexpr Byte FilteredWhileOpen[] = {TimingTick, ActiveSensing, TimingClock};
+
+bool inList(int index, const std::vector<std::string>& list) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+}  // namespace
+
+std::string portTag(PortRole role) {
+  switch (role) {
+    case PortRole::QsOutput:
+      return "Midi Out - QS Sysex";
+    case PortRole::QsInput:
+      return "Midi In - QS Sysex";
+    case PortRole::ExternalInput:
+      return "Midi IN - External Controller";
+  }
+  return {};
+}
+
+MidiLink::MidiLink(PortService& ports, Scheduler& scheduler, MidiLinkState& state)
+    : ports_(ports), state_(state), qsInput_(scheduler), externalInput_(scheduler), delayedSend_(scheduler) {
+  qsInput_.MessagesArrived = [this] { Intake_QsInput(); };
+  externalInput_.MessagesArrived = [this] { Intake_ExternalInput(); };
+}
+
+MidiLink::~MidiLink() { Close_Ports(); }
+
+void MidiLink::show(const std::string& text) {
+  if (ShowMessage) {
+    ShowMessage(text);
+  }
+}
+
+void MidiLink::refreshLists() {
+  try {
+    outputDevices_ = ports_.outputNames();
+  } catch (const std::exception&) {
+    outputDevices_ = {SystemDefaultOutput};
+  }
+  try {
+    inputDevices_ = ports_.inputNames();
+  } catch (const std::exception&) {
+    inputDevices_.clear();
+  }
+  listsRead_ = true;
+}
+
+void MidiLink::Fill_DeviceLists() {
+  refreshLists();
+  if (const std::string problem = ports_.problem(); !problem.empty()) {
+    show(problem);
+  }
+  if (!inList(state_.ExternalInDevice, inputDevices_)) {
+    state_.ExternalInEnabled = false;
+  }
+  // With an empty list there is no entry 0 to name; the service's problem text has said why.
+  if (!inList(state_.MidiInQsDevice, inputDevices_)) {
+    state_.MidiInQsDevice = 0;
+    if (!inputDevices_.empty()) {
+      show("Midi IN Interface not set! Default to " + inputDevices_[0]);
+    }
+  }
+  if (!inList(state_.MidiOutQsDevice, outputDevices_)) {
+    state_.MidiOutQsDevice = 0;
+    if (!outputDevices_.empty()) {
+      show("Midi OUT Interface not set! Default to " + outputDevices_[0]);
+    }
+  }
+  Open_Ports();
+}
+
+void MidiLink::Open_Ports() {
+  Close_Ports();
+  if (!listsRead_) {
+    refreshLists();
+  }
+  if (state_.ExternalInDevice == state_.MidiInQsDevice) {
+    state_.ExternalInEnabled = false;
+  }
+  if (state_.MidiInQsEnabled) {
+    openInput(PortRole::QsInput, state_.MidiInQsDevice);
+  }
+  if (state_.ExternalInEnabled) {
+    openInput(PortRole::ExternalInput, state_.ExternalInDevice);
+  }
+  if (state_.MidiOutQsEnabled) {
+    openOutput(state_.MidiOutQsDevice);
+  }
+}
+
+void MidiLink::Close_Ports() {
+  closeInput(PortRole::ExternalInput);
+  closeInput(PortRole::QsInput);
+  closeOutput();
+}
+
+bool MidiLink::IsOpen(PortRole role) const {
+  switch (role) {
+    case PortRole::QsOutput:
+      return qsOutput_ != nullptr;
+    case PortRole::QsInput:
+      return qsInputPort_ != nullptr;
+    case PortRole::ExternalInput:
+      return externalInputPort_ != nullptr;
+  }
+  return false;
+}
+
+MidiInputQueue& MidiLink::queueOf(PortRole role) {
+  return role == PortRole::ExternalInput ? externalInput_ : qsInput_;
+}
+
+std::unique_ptr<MidiInputPort>& MidiLink::inputOf(PortRole role) {
+  return role == PortRole::ExternalInput ? externalInputPort_ : qsInputPort_;
+}
+
+void MidiLink::openInput(PortRole role, int device) {
+  if (!inList(device, inputDevices_)) {
+    return;  // no such device: only possible with an empty list, which the user has been told about
+  }
+  MidiInputQueue& queue = queueOf(role);
+  for (const Byte status : FilteredWhileOpen) {
+    queue.SetFilter(status, true);
+  }
+  InputHandlers handlers;
+  handlers.message = [this, role](MidiMessage message) { queueOf(role).Receive(std::move(message)); };
+  handlers.error = [this, role](const std::string& text) { reportPortError(role, text); };
+  try {
+    inputOf(role) = ports_.openInput(device, std::move(handlers));
+  } catch (const std::exception&) {
+    inputOf(role).reset();
+    queue.ClearFilters();
+    reportCannotSet(role);
+  }
+}
+
+void MidiLink::closeInput(PortRole role) {
+  auto& port = inputOf(role);
+  if (!port) {
+    return;
+  }
+  port.reset();
+  MidiInputQueue& queue = queueOf(role);
+  queue.ClearFilters();
+  queue.Clear();  // what a closed port had received belongs to a session that has ended
+}
+
+void MidiLink::openOutput(int device) {
+  if (!inList(device, outputDevices_)) {
+    return;
+  }
+  try {
+    qsOutput_ = ports_.openOutput(device, [this](const std::string& text) {
+      reportPortError(PortRole::QsOutput, text);
+    });
+  } catch (const std::exception&) {
+    qsOutput_.reset();
+    reportCannotSet(PortRole::QsOutput);
+  }
+}
+
+void MidiLink::closeOutput() { qsOutput_.reset(); }
+
+void MidiLink::reportCannotSet(PortRole role) { show(portTag(role) + NewLine + CannotSet); }
+
+void MidiLink::reportPortError(PortRole role, const std::string& platformText) {
+  const std::string tag = role == PortRole::QsInput ? std::string("MIDI IN QS. - ") : portTag(role);
+  show(tag + NewLine + platformText);
+  if (PortError) {
+    PortError(role, platformText);
+  }
+}
+
+void MidiLink::SendShort(Byte status, Byte data1, Byte data2, Delivery delivery) {
+  if (delivery == Delivery::UnlessOffLine && state_.offLine()) {
+    return;
+  }
+  const Bytes bytes = shortMessageBytes(status, data1, data2);
+  if (!qsOutput_ || bytes.empty()) {
+    return;
+  }
+  try {
+    qsOutput_->send(bytes);
+  } catch (const std::exception& error) {
+    reportPortError(PortRole::QsOutput, error.what());
+  }
+}
+
+void MidiLink::SendShort(const ShortMessage& message, Delivery delivery) {
+  SendShort(message.status, message.data1, message.data2, delivery);
+}
+
+void MidiLink::SendSysEx(ByteView message, Delivery delivery) {
+  lastSysExSent_.assign(message.begin(), message.end());
+  if (delivery == Delivery::UnlessOffLine && state_.offLine()) {
+    return;
+  }
+  if (!qsOutput_ || message.empty()) {
+    return;
+  }
+  try {
+    qsOutput_->send(message);
+  } catch (const std::exception& error) {
+    reportPortError(PortRole::QsOutput, error.what());
+  }
+}
+
+void MidiLink::SendSysExDelayed(Bytes message, Milliseconds delay) {
+  delayedMessage_ = std::move(message);
+  delayedSend_.startOneShot(delay, [this] { SendSysEx(delayedMessage_); });
+}
+
+void MidiLink::SetInputEventsEnabled(bool enabled) {
+  qsInput_.SetInputEventsEnabled(enabled);
+  externalInput_.SetInputEventsEnabled(enabled);
+}
+
+}  // namespace pw
