@@ -1,0 +1,84 @@
+#pragma once
+// The instrument's memory as last known, bank by bank: programs with their names, mixes with their names, and
+// effects, for the user bank 0, the preset banks 1..4 and the card banks 5..20. Each bank is kept between runs
+// in its cache file "qs" + N + "bank.dat" (the dump-all layout) in the folder given at construction.
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "core/files/dump_all.h"
+#include "core/files/file_result.h"
+#include "core/models/model_tables.h"
+#include "core/util/bytes.h"
+
+namespace pw {
+
+inline constexpr int UserBank = 0;
+bool isPresetBank(int bank);  // 1..4
+bool isValidBank(int bank);   // 0..20
+
+class BankTables {
+ public:
+  explicit BankTables(std::filesystem::path cacheFolder);
+
+  const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
+  std::filesystem::path cacheFile(int bank) const;  // cacheFolder / ("qs" + N + "bank.dat")
+
+  // The preset banks' names from the model's factory tables (banks 1..4); other banks keep theirs.
+  void applyPresetNames(const ModelTables& tables);
+
+  // Reads the bank's cache once per run. A missing file, one of another length, or one whose blocks do not hold
+  // complete dumps gives every slot the default message and the file is written anew; the result reports a
+  // failed write (the tables are filled all the same).
+  FileStatus Open_BankCache(int bank);
+  bool BankCacheLoaded(int bank) const;
+
+  // Writes the bank's tables as its cache file, replacing the old one atomically.
+  FileStatus Write_BankCache(int bank);
+
+  // Slots. An empty Bytes means nothing is known for the slot (only before the bank's cache is opened).
+  const Bytes& BankPrograms(int slot, int bank) const;
+  const std::string& BankProgramNames(int slot, int bank) const;
+  const Bytes& BankMixes(int slot, int bank) const;
+  const std::string& BankMixNames(int slot, int bank) const;
+  const Bytes& BankEffects(int slot, int bank) const;
+  BankSlots slots(int bank) const;
+
+  // Stores a complete dump of the kind in a slot (the bank's cache is opened first, so the tables are whole);
+  // programs and mixes of banks 0 and 5..20 also take the name from the message. A message that is not a
+  // complete dump of the kind, or a slot or bank out of range, is refused and nothing changes. The cache file
+  // is not written: see Write_BankCache and Update_BankCacheSlot.
+  FileStatus setProgram(int bank, int slot, ByteView dump);
+  FileStatus setMix(int bank, int slot, ByteView dump);
+  FileStatus setEffects(int bank, int slot, ByteView dump);
+  FileStatus setSlot(DumpKind kind, int bank, int slot, ByteView dump);
+
+  // Puts one slot's table content into the cache file at its place in the dump-all layout (programs at 408·s,
+  // effects at 52224 + 83·s, mixes at 62848 + 166·s), atomically. A cache file that is missing or not of the
+  // dump-all length is written whole instead.
+  FileStatus Update_BankCacheSlot(DumpKind kind, int bank, int slot);
+
+  // Stores and updates the cache in one go, as the record Parts do after writing an item into the device.
+  FileStatus storeAndUpdateCache(DumpKind kind, int bank, int slot, ByteView dump);
+
+  // A whole block into the bank (records by position, numbers not looked at), then the cache is written.
+  FileStatus storeBlock(DumpKind kind, int bank, std::span<const Bytes> records);
+
+ private:
+  struct Bank {
+    std::array<Bytes, ProgramSlots> programs;
+    std::array<std::string, ProgramSlots> programNames;
+    std::array<Bytes, MixSlots> mixes;
+    std::array<std::string, MixSlots> mixNames;
+    std::array<Bytes, EffectsSlots> effects;
+    bool loaded = false;
+  };
+  void fillDefaults(Bank& bank, int number);
+  void putSlot(DumpKind kind, int bank, int slot, ByteView dump);
+
+  std::filesystem::path cacheFolder_;
+  std::array<Bank, BankCount> banks_;
+};
+
+}  // namespace pw

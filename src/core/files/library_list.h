@@ -1,0 +1,29 @@
+#pragma once
+// A library window's list of files: one full path per line, CR LF ended, in the per-user data folder. A window
+// with no list yet starts with the factory bank files of the current model.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/files/file_result.h"
+#include "core/files/library_file.h"
+
+namespace pw {
+
+// "qproglib.cfg", "qmixlib.cfg", "qfxlib.cfg", "qsndlib.cfg".
+std::string_view libraryListFileName(LibraryKind kind);
+
+// The folder of the model's factory bank files under the installed data folder: "banksq78" for models 0 and 1,
+// "banksq6" for model 2, "banksq4" for models 3 and 4.
+std::filesystem::path factoryBankFolder(const std::filesystem::path& dataDir, int model);
+
+// The list's lines. An empty or unreadable list file gives, for programs, mixes and effects, every "*.syx" file
+// of the factory bank folder (sorted by name; none when the folder cannot be read); sounds stay empty.
+std::vector<std::string> Read_LibraryList(const std::filesystem::path& listFile, LibraryKind kind,
+                                          const std::filesystem::path& dataDir, int model);
+
+// Replaces the list file atomically with each entry followed by CR LF.
+FileStatus Write_LibraryList(const std::filesystem::path& listFile, const std::vector<std::string>& list);
+
+}  // namespace pw
