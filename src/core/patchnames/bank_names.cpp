@@ -1,0 +1,26 @@
+#include "core/patchnames/bank_names.h"
+
+#include "core/models/model_tables.h"
+
+namespace pw {
+
+const std::string& bankName(const BankNameLists& names, int bank, int slot) {
+  static const std::string kNone;
+  if (bank < 0 || static_cast<std::size_t>(bank) >= names.size()) return kNone;
+  const auto& list = names[static_cast<std::size_t>(bank)];
+  if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) return kNone;
+  return list[static_cast<std::size_t>(slot)];
+}
+
+FactoryNameLists factoryNameLists(const ModelTables& tables) {
+  FactoryNameLists lists{.programs = BankNameLists(BankCount), .mixes = BankNameLists(BankCount)};
+  for (int bank = 1; bank <= PresetBankCount; ++bank) {
+    auto& programs = lists.programs[static_cast<std::size_t>(bank)];
+    for (int n = 0; n < ProgramsPerBank; ++n) programs.push_back(tables.presetProgramName(bank, n));
+    auto& mixes = lists.mixes[static_cast<std::size_t>(bank)];
+    for (int n = 0; n < MixesPerBank; ++n) mixes.push_back(tables.presetMixName(bank, n));
+  }
+  return lists;
+}
+
+}  // namespace pw
