@@ -1,5 +1,6 @@
 #include "core/patchnames/bank_names.h"
 
+#include "core/files/bank_tables.h"
 #include "core/models/model_tables.h"
 
 namespace pw {
@@ -21,6 +22,26 @@ FactoryNameLists factoryNameLists(const ModelTables& tables) {
     for (int n = 0; n < MixesPerBank; ++n) mixes.push_back(tables.presetMixName(bank, n));
   }
   return lists;
+}
+
+namespace {
+
+template <typename NameOf>
+BankNameLists nameListsOf(int slots, NameOf nameOf) {
+  BankNameLists lists(BankCount);
+  for (int bank = 0; bank < BankCount; ++bank)
+    for (int slot = 0; slot < slots; ++slot) lists[static_cast<std::size_t>(bank)].push_back(nameOf(slot, bank));
+  return lists;
+}
+
+}  // namespace
+
+BankNameLists programNameLists(const BankTables& tables) {
+  return nameListsOf(ProgramsPerBank, [&](int slot, int bank) { return tables.BankProgramNames(slot, bank); });
+}
+
+BankNameLists mixNameLists(const BankTables& tables) {
+  return nameListsOf(MixesPerBank, [&](int slot, int bank) { return tables.BankMixNames(slot, bank); });
 }
 
 }  // namespace pw

@@ -8,6 +8,7 @@
 namespace pw {
 
 struct ModelTables;
+class BankTables;
 
 // Names indexed [bank][slot], bank 0..20. A bank that has not been loaded may be empty or shorter than a full bank:
 // its missing slots read as empty names.
@@ -24,5 +25,9 @@ struct FactoryNameLists {
 // All 21 banks, with the model's factory names in preset banks 1..4 and nothing in the user and card banks: what
 // the bank tables hold before any bank has been received or loaded.
 FactoryNameLists factoryNameLists(const ModelTables& tables);
+
+// BankProgramNames and BankMixNames of all 21 banks, slot by slot.
+BankNameLists programNameLists(const BankTables& tables);
+BankNameLists mixNameLists(const BankTables& tables);
 
 }  // namespace pw

@@ -148,7 +148,9 @@ TEST(PatchnameScript, ModelsDifferInTextMixesAndDrums) {
     EXPECT_EQ(script.find("[mode] Mixes") != std::string::npos, c.mixes);
     EXPECT_EQ(script.find("Mixes UB1") != std::string::npos, c.mixes);
     EXPECT_EQ(script.find("[mode] Drums") != std::string::npos, c.drums);
-    if (!c.mixes) EXPECT_TRUE(script.ends_with("[p2, 127, 4, 0]   b4n127    \r\n\r\n[end]\r\n"));
+    if (!c.mixes) {
+      EXPECT_TRUE(script.ends_with("[p2, 127, 4, 0]   b4n127    \r\n\r\n[end]\r\n"));
+    }
   }
 }
 
@@ -199,8 +201,12 @@ TEST(PatchnameScript, LinesEndWithCrLfOnly) {
   all.fill(true);
   const std::string script = Script().build(0, all);
   for (std::size_t i = 0; i < script.size(); ++i) {
-    if (script[i] == '\n') ASSERT_TRUE(i > 0 && script[i - 1] == '\r') << "at " << i;
-    if (script[i] == '\r') ASSERT_TRUE(i + 1 < script.size() && script[i + 1] == '\n') << "at " << i;
+    if (script[i] == '\n') {
+      ASSERT_TRUE(i > 0 && script[i - 1] == '\r') << "at " << i;
+    }
+    if (script[i] == '\r') {
+      ASSERT_TRUE(i + 1 < script.size() && script[i + 1] == '\n') << "at " << i;
+    }
   }
 }
 
