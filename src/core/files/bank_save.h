@@ -49,11 +49,11 @@ const SaveTraits& saveTraits(DumpKind kind);
 std::vector<std::pair<std::string, std::string>> saveFilters(DumpKind kind, FirstFilter first);
 
 // The message string: the first 127 items (mixes 99) as user dumps numbered by their position in the list, every
-// later item unchanged.
+// later item's message unchanged (for an effects library record, its last 83 bytes).
 Bytes renumberedMessages(DumpKind kind, const std::vector<Bytes>& list);
-// The effects record string: items unchanged, except that an 83-byte message gets an 85-blank description in
-// front when the library filter comes first.
-Bytes effectsRecords(const std::vector<Bytes>& list, FirstFilter first);
+// The effects library records: 168-byte records unchanged, an 83-byte message with an 85-blank description in
+// front (whichever filter came first, so every record of an effects library has its description).
+Bytes effectsRecords(const std::vector<Bytes>& list);
 
 // True when the name ends in the kind's bank extension or "syx", whatever the case: the file is then a bank.
 bool isBankFileName(DumpKind kind, const std::filesystem::path& path);

@@ -74,7 +74,7 @@ class BankTables {
     std::array<Bytes, EffectsSlots> effects;
     bool loaded = false;
   };
-  void fillDefaults(Bank& bank, int number);
+  void fillDefaults(int bank);
   void putSlot(DumpKind kind, int bank, int slot, ByteView dump);
 
   std::filesystem::path cacheFolder_;
