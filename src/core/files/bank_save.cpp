@@ -165,10 +165,11 @@ Bytes renumberedMessages(DumpKind kind, const std::vector<Bytes>& list) {
   return out;
 }
 
-Bytes effectsRecords(const std::vector<Bytes>& list) {
+Bytes effectsRecords(const std::vector<Bytes>& list, FirstFilter first) {
   Bytes out;
   for (const Bytes& item : list) {
-    if (item.size() == EffectsDumpLength) out.insert(out.end(), EffectsDescriptionLength, Byte{' '});
+    if (item.size() == EffectsDumpLength && first == FirstFilter::Library)
+      out.insert(out.end(), EffectsDescriptionLength, Byte{' '});
     append(out, item);
   }
   return out;
@@ -217,7 +218,8 @@ SaveOutcome Save_ItemsFile(UserInterface& ui, FileFolders& folders, DumpKind kin
       content = fitToBank(kind, std::move(content));
     }
   } else {
-    content = kind == DumpKind::Effects ? effectsRecords(list) : renumberedMessages(kind, list);
+    // A library of effects is always records with descriptions, or its reader would misread it.
+    content = kind == DumpKind::Effects ? effectsRecords(list, FirstFilter::Library) : renumberedMessages(kind, list);
   }
   return writeChosen(ui, folders, *path, content);
 }

@@ -51,9 +51,10 @@ std::vector<std::pair<std::string, std::string>> saveFilters(DumpKind kind, Firs
 // The message string: the first 127 items (mixes 99) as user dumps numbered by their position in the list, every
 // later item's message unchanged (for an effects library record, its last 83 bytes).
 Bytes renumberedMessages(DumpKind kind, const std::vector<Bytes>& list);
-// The effects library records: 168-byte records unchanged, an 83-byte message with an 85-blank description in
-// front (whichever filter came first, so every record of an effects library has its description).
-Bytes effectsRecords(const std::vector<Bytes>& list);
+// The effects record string: items unchanged, except that an 83-byte message gets an 85-blank description in
+// front when the library filter comes first. (The saver always writes an effects library with descriptions, so
+// that every record of it is 168 bytes long whichever filter the dialog started with.)
+Bytes effectsRecords(const std::vector<Bytes>& list, FirstFilter first);
 
 // True when the name ends in the kind's bank extension or "syx", whatever the case: the file is then a bank.
 bool isBankFileName(DumpKind kind, const std::filesystem::path& path);
