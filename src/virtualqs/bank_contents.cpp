@@ -1,0 +1,51 @@
+#include "virtualqs/bank_contents.h"
+
+#include "core/mix/mix_record.h"
+#include "core/program/program_name.h"
+#include "core/sysex/catalogue.h"
+
+namespace pw {
+
+namespace {
+
+bool isPresetBank(int bank) { return bank >= 1 && bank <= PresetBankCount; }
+
+}  // namespace
+
+std::optional<Bytes> programOfBank(const UserMemory& memory, const ModelTables& names, int bank, int number) {
+  if (number < 0 || number >= ProgramsPerBank) return std::nullopt;
+  Bytes dump;
+  if (bank == UserBank) {
+    dump = memory.programs[static_cast<std::size_t>(number)];
+  } else if (isPresetBank(bank)) {
+    dump = DefaultProgramDump();
+    const std::string name = names.presetProgramName(bank, number);
+    if (!name.empty()) Rename_Program(name, dump);
+  } else {
+    return std::nullopt;
+  }
+  return readdress(dump, static_cast<Byte>(Opcode::EditProgramDump), 0);
+}
+
+std::optional<Bytes> mixOfBank(const UserMemory& memory, const ModelTables& names, int bank, int number) {
+  if (number < 0 || number >= MixesPerBank) return std::nullopt;
+  Bytes dump;
+  if (bank == UserBank) {
+    dump = memory.mixes[static_cast<std::size_t>(number)];
+  } else if (isPresetBank(bank)) {
+    dump = DefaultMixDump();
+    const std::string name = names.presetMixName(bank, number);
+    if (!name.empty()) Rename_Mix(name, dump);
+  } else {
+    return std::nullopt;
+  }
+  return readdress(dump, static_cast<Byte>(Opcode::MixDump), MixEditBufferNumber);
+}
+
+Bytes effectsOfProgram(const UserMemory& memory, int bank, int number) {
+  const bool user = bank == UserBank && number >= 0 && number < UserEffects;
+  return readdress(user ? memory.effects[static_cast<std::size_t>(number)] : DefaultEffectsDump(),
+                   static_cast<Byte>(Opcode::EditEffectsDump), 0);
+}
+
+}  // namespace pw
