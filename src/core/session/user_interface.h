@@ -39,6 +39,13 @@ enum class CoreEvent {
   TroubleshootingChanged,
   DeviceIdentity,       // a device identity reply arrived (caption text in deviceIdentityText)
   MixChannelEdited,     // a mix channel's bank label changed ("ed", "UB")
+  WriteFinished,        // a write window's work is done: it closes
+  UndoChanged,          // the undo and redo lists changed
+  MixLoaderChanged,     // the Mix Loader's status, names or buttons changed (a current-mix receive)
+  EffectsCacheCleared,  // the effects editor forgets the values it keeps per configuration
+  BankReceiveOpened,    // the bank receive window opens (Session::pool() has its caption and state)
+  BankTransmitOpened,   // the bank transmit window opens (Session::bankTransmit() has its lists)
+  CaptionChanged,       // the main, MIDI setup or global settings caption changed
 };
 
 class UserInterface {
