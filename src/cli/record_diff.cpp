@@ -1,0 +1,126 @@
+#include "cli/record_diff.h"
+
+#include "cli/cli_text.h"
+
+#include "core/effects/effects_record.h"
+#include "core/global/global_record.h"
+#include "core/mix/mix_record.h"
+#include "core/program/program_record.h"
+#include "core/program/sound_text.h"
+
+namespace pw::cli {
+
+namespace {
+
+class Changes {
+ public:
+  void compare(const std::string& parameter, long a, long b) {
+    if (a != b) list_.push_back({parameter, std::to_string(a), std::to_string(b)});
+  }
+  void compareText(const std::string& parameter, const std::string& a, const std::string& b) {
+    if (a != b) list_.push_back({parameter, "\"" + a + "\"", "\"" + b + "\""});
+  }
+  std::vector<ParameterChange> take() { return std::move(list_); }
+
+ private:
+  std::vector<ParameterChange> list_;
+};
+
+void diffSound(Changes& changes, const ProgramRecord& a, const ProgramRecord& b, int s, const std::string& sound) {
+  changes.compare(sound + std::string(SoundField(ModeField).name), a.sound(s, ModeField), b.sound(s, ModeField));
+  // A normal Sound and a drum kit share no field but the mode: the rest of their bits mean different things.
+  if (a.isDrumKit(s) != b.isDrumKit(s)) return;
+  if (!a.isDrumKit(s)) {
+    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+      changes.compare(sound + std::string(row.name), a.sound(s, row.number), b.sound(s, row.number));
+    return;
+  }
+  for (int d = 0; d < DrumCount; ++d)
+    for (const DrumFieldRow& row : DrumFieldTable())
+      changes.compare(sound + "drum " + std::to_string(d + 1) + " " + std::string(row.meaning),
+                      a.drum(d, s, row.number), b.drum(d, s, row.number));
+  changes.compare(sound + std::string(SoundField(SoundEnableField).name), a.sound(s, SoundEnableField),
+                  b.sound(s, SoundEnableField));
+}
+
+std::vector<ParameterChange> diffPrograms(ByteView dumpA, ByteView dumpB) {
+  ProgramRecord a;
+  ProgramRecord b;
+  Unpack_Program(dumpA, a);
+  Unpack_Program(dumpB, b);
+  Changes changes;
+  changes.compareText("name", a.ProgramName, b.ProgramName);
+  for (int s = 0; s < SoundCount; ++s) diffSound(changes, a, b, s, "Sound " + std::to_string(s + 1) + " ");
+  return changes.take();
+}
+
+std::vector<ParameterChange> diffMixes(ByteView dumpA, ByteView dumpB) {
+  MixRecord a;
+  MixRecord b;
+  Decode_Mix(dumpA, a);
+  Decode_Mix(dumpB, b);
+  Changes changes;
+  changes.compareText("name", a.Name, b.Name);
+  changes.compare(std::string(MixFxProgramChannelField().name), a.FxProgramChannel, b.FxProgramChannel);
+  changes.compare(std::string(MixFxChannelField().name), a.FxChannel, b.FxChannel);
+  for (int c = 0; c < MixChannelCount; ++c)
+    for (const MixChannelField& field : MixChannelFields())
+      changes.compare("channel " + std::to_string(c + 1) + " " + std::string(field.caption),
+                      a.Channels[static_cast<std::size_t>(c)][field.param],
+                      b.Channels[static_cast<std::size_t>(c)][field.param]);
+  return changes.take();
+}
+
+std::vector<ParameterChange> diffEffects(ByteView dumpA, ByteView dumpB) {
+  const EffectsRecord a = Decode_Effects(dumpA);
+  const EffectsRecord b = Decode_Effects(dumpB);
+  Changes changes;
+  changes.compare("configuration", a.configuration(), b.configuration());
+  // Each configuration numbers its parameters its own way: across configurations only the change of
+  // configuration itself means anything.
+  if (a.configuration() != b.configuration()) return changes.take();
+  for (const EffectsField& field : effectsLayout(a.configuration()))
+    changes.compare(std::string(field.meaning), a.Params[static_cast<std::size_t>(field.param)],
+                    b.Params[static_cast<std::size_t>(field.param)]);
+  return changes.take();
+}
+
+std::vector<ParameterChange> diffGlobals(ByteView dumpA, ByteView dumpB) {
+  const GlobalRecord a = Decode_Global(dumpA);
+  const GlobalRecord b = Decode_Global(dumpB);
+  Changes changes;
+  for (const GlobalField& field : GlobalFields()) {
+    std::string name = trimmed(field.caption);
+    if (name.empty()) name = "field " + std::to_string(field.field);
+    changes.compare(name, a[field.field], b[field.field]);
+  }
+  return changes.take();
+}
+
+std::string_view textOf(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+}  // namespace
+
+std::vector<ParameterChange> Diff_SoundTexts(ByteView textA, ByteView textB) {
+  ProgramRecord a;
+  ProgramRecord b;
+  Changes changes;
+  if (!Decode_SoundText(textOf(textA), a) || !Decode_SoundText(textOf(textB), b)) {
+    changes.compareText("sound text", std::string(textOf(textA)), std::string(textOf(textB)));
+    return changes.take();
+  }
+  diffSound(changes, a, b, ClipboardSlot, "");
+  return changes.take();
+}
+
+std::vector<ParameterChange> Diff_Dumps(DumpKind kind, ByteView a, ByteView b) {
+  switch (kind) {
+    case DumpKind::Program: return diffPrograms(a, b);
+    case DumpKind::Mix: return diffMixes(a, b);
+    case DumpKind::Effects: return diffEffects(a, b);
+    case DumpKind::Global: return diffGlobals(a, b);
+  }
+  return {};
+}
+
+}  // namespace pw::cli
