@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/program/sound_clipboard.h"
+#include "core/program/sound_text.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 
@@ -27,8 +29,8 @@ inline constexpr std::size_t DumpAllLength =
 // Library records that carry a text in front of their data.
 inline constexpr std::size_t EffectsDescriptionLength = 85;
 inline constexpr std::size_t EffectsLibraryRecordLength = EffectsDescriptionLength + EffectsDumpLength;  // 168
-inline constexpr std::size_t SoundDescriptionLength = 80;
-inline constexpr std::size_t SoundLibraryRecordLength = SoundDescriptionLength + 160;                     // 240
+// Sound library records are the sound clipboard's entries: SoundDescriptionLength (80) + SoundTextLength (160).
+inline constexpr std::size_t SoundLibraryRecordLength = SoundDescriptionLength + SoundTextLength;          // 240
 
 // The mix with the programs of its sixteen channels and its effects.
 inline constexpr std::size_t MixWithProgramsLength = MixDumpLength + 16 * ProgramDumpLength + EffectsDumpLength;  // 6777
