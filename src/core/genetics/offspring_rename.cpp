@@ -1,0 +1,26 @@
+#include "core/genetics/offspring_rename.h"
+
+#include <algorithm>
+
+#include "core/program/program_clamp.h"
+#include "core/program/program_name.h"
+
+namespace pw {
+
+std::optional<Offspring> Rename_Offspring(GenePool& pool, ByteView program, std::string_view name,
+                                          const GeneSwitches& switches, const GeneticsContext& context,
+                                          ProgramRecord& decoded) {
+  if (!Unpack_Program(program, decoded)) return std::nullopt;
+  const ProgramRecord original = decoded;
+  Set_Par(pool, GeneSlot::Kid, decoded);
+  Let_Par(pool, switches, decoded);
+  for (int s = 0; s < SoundCount; ++s) keepDrumKit(original, s, decoded);
+  for (int k = 0; k < ProgramNameLength; ++k) {
+    const int code = k < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[static_cast<std::size_t>(k)]) - 32 : 0;
+    decoded.NameCodes[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(std::max(code, 0));
+  }
+  Clamp_Program(decoded, context.tables);
+  return Offspring{.program = Pack_Program(decoded, context.qsModel), .name = nameFromCodes(decoded.NameCodes)};
+}
+
+}  // namespace pw
