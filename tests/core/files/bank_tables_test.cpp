@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/dm/failing_writes.h"
+#include "core/files/bank_tables.h"
+#include "core/files/dump_all.h"
+#include "files_test_support.h"
+#include "support/test_paths.h"
+
+namespace pw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::joined;
+
+Bytes defaultImage() {
+  return joined({joined(std::vector<Bytes>(128, DefaultProgramDump())), joined(std::vector<Bytes>(128, DefaultEffectsDump())),
+                 joined(std::vector<Bytes>(100, DefaultMixDump())), DefaultGlobalDump()});
+}
+
+TEST(BankTables, ANeverUsedCardBankCacheIsCreatedWithDefaults) {
+  const fs::path dir = test::freshTempDir("cache-new") / "patchwright";
+  BankTables tables(dir);
+  EXPECT_FALSE(tables.BankCacheLoaded(12));
+  ASSERT_TRUE(tables.Open_BankCache(12));
+  EXPECT_TRUE(tables.BankCacheLoaded(12));
+  EXPECT_EQ(tables.cacheFile(12), dir / "qs12bank.dat");
+  const Bytes file = test::fileBytes(dir / "qs12bank.dat");
+  EXPECT_EQ(file.size(), 79479u);
+  EXPECT_EQ(file, defaultImage());
+  EXPECT_EQ(tables.BankProgramNames(127, 12), Program_Name(DefaultProgramDump()));
+  EXPECT_EQ(tables.BankMixNames(99, 12), Mix_Name(DefaultMixDump()));
+  EXPECT_EQ(tables.BankEffects(0, 12), DefaultEffectsDump());
+  // Other banks stay unread.
+  EXPECT_TRUE(tables.BankPrograms(0, 11).empty());
+}
+
+TEST(BankTables, ACacheIsReadOncePerRunAndKeepsItsMessages) {
+  const fs::path dir = test::freshTempDir("cache-read");
+  const auto programs = test::bankOf(DumpKind::Program, 4);
+  const auto effects = test::bankOf(DumpKind::Effects, 5);
+  const auto mixes = test::bankOf(DumpKind::Mix, 6);
+  test::writeFile(dir / "qs0bank.dat", joined({joined(programs), joined(effects), joined(mixes), DefaultGlobalDump()}));
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.Open_BankCache(0));
+  EXPECT_EQ(tables.BankPrograms(17, 0), programs[17]);
+  EXPECT_EQ(tables.BankProgramNames(17, 0), "S4-17     ");
+  EXPECT_EQ(tables.BankMixNames(99, 0), "S6-99     ");
+  EXPECT_EQ(tables.BankEffects(127, 0), effects[127]);
+  // Changing the file does not change the tables until the next run.
+  test::writeFile(dir / "qs0bank.dat", defaultImage());
+  ASSERT_TRUE(tables.Open_BankCache(0));
+  EXPECT_EQ(tables.BankPrograms(17, 0), programs[17]);
+}
+
+TEST(BankTables, PresetBanksTakeTheirNamesFromTheModelNotFromTheCache) {
+  const fs::path dir = test::freshTempDir("cache-preset");
+  ModelTables model;
+  model.model = 0;
+  for (int b = 1; b <= 4; ++b) {
+    for (int s = 0; s < 128; ++s) model.PresetProgramNames[b][s] = "Preset" + std::to_string(b) + "/" + std::to_string(s);
+    for (int s = 0; s < 100; ++s) model.PresetMixNames[b][s] = "PMix" + std::to_string(b) + "/" + std::to_string(s);
+  }
+  BankTables tables(dir);
+  tables.applyPresetNames(model);
+  test::writeFile(dir / "qs2bank.dat", joined({joined(test::bankOf(DumpKind::Program)), joined(test::bankOf(DumpKind::Effects)),
+                                               joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()}));
+  ASSERT_TRUE(tables.Open_BankCache(2));
+  EXPECT_EQ(tables.BankProgramNames(5, 2), "Preset2/5");
+  EXPECT_EQ(tables.BankMixNames(7, 2), "PMix2/7");
+  ASSERT_TRUE(tables.setProgram(2, 5, test::namedProgram("Other")));
+  EXPECT_EQ(tables.BankProgramNames(5, 2), "Preset2/5");
+  EXPECT_EQ(Program_Name(tables.BankPrograms(5, 2)), "Other     ");
+}
+
+TEST(BankTables, AnUnreadableBlockGetsDefaultsAndTheOthersAreKept) {
+  const fs::path dir = test::freshTempDir("cache-partial");
+  const auto programs = test::bankOf(DumpKind::Program, 1);
+  Bytes file = joined({joined(programs), joined(test::bankOf(DumpKind::Effects)), joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()});
+  file[52224 + 83 * 3 + 20] = 0xF7;  // effects 3 cut short
+  test::writeFile(dir / "qs5bank.dat", file);
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.Open_BankCache(5));
+  EXPECT_EQ(tables.BankPrograms(3, 5), programs[3]);
+  for (int s = 0; s < 128; ++s) ASSERT_EQ(tables.BankEffects(s, 5), DefaultEffectsDump());
+  EXPECT_EQ(tables.BankMixNames(0, 5), "S0-0      ");
+}
+
+TEST(BankTables, CacheFilesOfAnotherLengthAreReplacedByDefaults) {
+  const fs::path dir = test::freshTempDir("cache-wrong");
+  test::writeFile(dir / "qs3bank.dat", Bytes(1000, 0x41));
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.Open_BankCache(3));
+  EXPECT_EQ(test::fileBytes(dir / "qs3bank.dat"), defaultImage());
+}
+
+TEST(BankTables, StoringRefusesWhatIsNotADumpOfTheKind) {
+  BankTables tables(test::freshTempDir("cache-store"));
+  struct Case {
+    const char* name;
+    DumpKind kind;
+    int bank, slot;
+    Bytes dump;
+  } cases[] = {
+      {"mix into programs", DumpKind::Program, 0, 0, DefaultMixDump()},
+      {"short program", DumpKind::Program, 0, 0, Bytes(DefaultProgramDump().begin(), DefaultProgramDump().end() - 1)},
+      {"slot 100 of mixes", DumpKind::Mix, 0, 100, DefaultMixDump()},
+      {"bank 21", DumpKind::Effects, 21, 0, DefaultEffectsDump()},
+      {"global", DumpKind::Global, 0, 0, DefaultGlobalDump()},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(tables.setSlot(c.kind, c.bank, c.slot, c.dump)) << c.name;
+  EXPECT_FALSE(tables.BankCacheLoaded(21));
+}
+
+TEST(BankTables, ASlotUpdateReplacesOnlyThatRecordInTheCache) {
+  const fs::path dir = test::freshTempDir("cache-slot");
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.Open_BankCache(0));
+  struct Case {
+    DumpKind kind;
+    int slot;
+    Bytes dump;
+    std::size_t offset;
+  } cases[] = {
+      {DumpKind::Program, 9, test::namedProgram("Nine", 9), 408 * 9},
+      {DumpKind::Effects, 127, test::markedEffects(3, 127), 52224 + 83 * 127},
+      {DumpKind::Mix, 42, test::namedMix("FortyTwo", 42), 62848 + 166 * 42},
+  };
+  Bytes expected = defaultImage();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(tables.storeAndUpdateCache(c.kind, 0, c.slot, c.dump));
+    std::copy(c.dump.begin(), c.dump.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+    EXPECT_EQ(test::fileBytes(tables.cacheFile(0)), expected);
+  }
+  EXPECT_EQ(tables.BankProgramNames(9, 0), "Nine      ");
+  EXPECT_EQ(tables.BankMixNames(42, 0), "FortyTwo  ");
+}
+
+TEST(BankTables, ASlotUpdateOfACacheInAnotherLayoutWritesTheWholeCache) {
+  const fs::path dir = test::freshTempDir("cache-foreign");
+  const auto programs = test::bankOf(DumpKind::Program, 1);
+  const auto effects = test::bankOf(DumpKind::Effects, 2);
+  const auto mixes = test::bankOf(DumpKind::Mix, 3);
+  test::writeFile(dir / "qs0bank.dat", joined({joined(mixes), DefaultGlobalDump(), joined(programs), joined(effects)}));
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.storeAndUpdateCache(DumpKind::Program, 0, 0, test::namedProgram("New")));
+  auto reread = parseDumpAll(test::fileBytes(dir / "qs0bank.dat"));
+  ASSERT_TRUE(reread) << reread.reason;
+  EXPECT_EQ(Program_Name(reread->programs[0]), "New       ");
+  EXPECT_EQ(reread->programs[1], programs[1]);
+  EXPECT_EQ(reread->mixes, mixes);
+  EXPECT_EQ(reread->effects, effects);
+  EXPECT_EQ(findBlock(test::fileBytes(dir / "qs0bank.dat"), DumpKind::Effects), 52224u);
+}
+
+TEST(BankTables, AFailedCacheWriteKeepsThePreviousFileAndIsReported) {
+  const fs::path dir = test::freshTempDir("cache-fail");
+  BankTables tables(dir);
+  ASSERT_TRUE(tables.Open_BankCache(0));
+  const Bytes before = test::fileBytes(tables.cacheFile(0));
+  ASSERT_TRUE(tables.setProgram(0, 1, test::namedProgram("Lost")));
+  {
+    test::FileSizeCap cap(1000);  // the disk is "full" after 1000 bytes
+    FileStatus whole = tables.Write_BankCache(0);
+    EXPECT_FALSE(whole);
+    EXPECT_NE(whole.reason.find("qs0bank.dat"), std::string::npos) << whole.reason;
+    EXPECT_FALSE(tables.Update_BankCacheSlot(DumpKind::Program, 0, 1));
+  }
+  EXPECT_EQ(test::fileBytes(tables.cacheFile(0)), before);
+  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "qs0bank.dat");  // no temporary left behind
+  // A new card bank in a folder that cannot be written: the tables are filled, the failure reported.
+  if (::geteuid() != 0) {
+    const fs::path ro = test::freshTempDir("cache-ro");
+    ::chmod(ro.c_str(), 0555);
+    BankTables readOnly(ro);
+    EXPECT_FALSE(readOnly.Open_BankCache(6));
+    EXPECT_EQ(readOnly.BankPrograms(0, 6), DefaultProgramDump());
+    ::chmod(ro.c_str(), 0755);
+  }
+}
+
+}  // namespace
+}  // namespace pw

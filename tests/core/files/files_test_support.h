@@ -1,0 +1,103 @@
+#pragma once
+// What the file tests share: a user interface that records what it was told and answers from a script, and
+// items with names and numbers of their own made from the default dumps.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/file_kinds.h"
+#include "core/mix/mix_record.h"
+#include "core/program/program_name.h"
+#include "core/session/user_interface.h"
+#include "core/sysex/catalogue.h"
+#include "core/util/atomic_file.h"
+
+namespace pw::test {
+
+class ScriptedUi : public UserInterface {
+ public:
+  std::vector<std::string> messages;   // Show_Message texts
+  std::vector<std::string> questions;  // Ask_OkCancel and A_MESSBOX texts
+  std::vector<FileDialogRequest> dialogs;
+  std::deque<bool> answers;                                   // next answers; OK when none is left
+  std::deque<std::optional<std::filesystem::path>> choices;   // next dialog results; cancel when none is left
+
+  void Show_Message(const std::string& text) override { messages.push_back(text); }
+  bool Ask_OkCancel(const std::string& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return true;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  int Choose_Model() override { return 0; }
+  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override {
+    dialogs.push_back(request);
+    if (choices.empty()) return std::nullopt;
+    auto c = choices.front();
+    choices.pop_front();
+    return c;
+  }
+  void Set_Status(const std::string&) override {}
+  void Set_DeviceState(const std::string&) override {}
+  void Show_ByteDump(ByteView) override {}
+  void Notify(CoreEvent) override {}
+};
+
+// A program dump with its own name, opcode and number.
+inline Bytes namedProgram(const std::string& name, Byte number = 0, Byte opcode = 0x00) {
+  Bytes p = readdress(DefaultProgramDump(), opcode, number);
+  Rename_Program(name, p);
+  return p;
+}
+
+inline Bytes namedMix(const std::string& name, Byte number = 0) {
+  Bytes m = readdress(DefaultMixDump(), 0x0E, number);
+  Rename_Mix(name, m);
+  return m;
+}
+
+// An effects dump told apart by one data byte (a field the readers do not look at).
+inline Bytes markedEffects(Byte mark, Byte number = 0, Byte opcode = 0x06) {
+  Bytes e = readdress(DefaultEffectsDump(), opcode, number);
+  e[10] = static_cast<Byte>(mark & 0x7F);
+  return e;
+}
+
+inline std::vector<Bytes> programList(std::size_t n, Byte numberBase = 50) {
+  std::vector<Bytes> list;
+  for (std::size_t i = 0; i < n; ++i)
+    list.push_back(namedProgram("Prog " + std::to_string(i), static_cast<Byte>((numberBase + i) & 0x7F)));
+  return list;
+}
+
+inline Bytes joined(const std::vector<Bytes>& parts) {
+  Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+inline void writeFile(const std::filesystem::path& p, ByteView bytes) {
+  if (!writeFileAtomically(p, bytes)) throw std::runtime_error("cannot write test file " + p.string());
+}
+
+inline Bytes fileBytes(const std::filesystem::path& p) { return readWholeFile(p).value_or(Bytes{}); }
+
+// A whole bank of distinct items of a kind, numbered by slot.
+inline std::vector<Bytes> bankOf(DumpKind kind, Byte seed = 0) {
+  std::vector<Bytes> out;
+  const std::size_t n = kind == DumpKind::Mix ? 100 : 128;
+  for (std::size_t s = 0; s < n; ++s) {
+    const auto number = static_cast<Byte>(s);
+    const std::string name = "S" + std::to_string(seed) + "-" + std::to_string(s);
+    if (kind == DumpKind::Program) out.push_back(namedProgram(name, number));
+    if (kind == DumpKind::Mix) out.push_back(namedMix(name, number));
+    if (kind == DumpKind::Effects) out.push_back(markedEffects(static_cast<Byte>(s + seed), number));
+  }
+  return out;
+}
+
+}  // namespace pw::test
