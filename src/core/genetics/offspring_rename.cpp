@@ -15,9 +15,10 @@ std::optional<Offspring> Rename_Offspring(GenePool& pool, ByteView program, std:
   Set_Par(pool, GeneSlot::Kid, decoded);
   Let_Par(pool, switches, decoded);
   for (int s = 0; s < SoundCount; ++s) keepDrumKit(original, s, decoded);
-  for (int k = 0; k < ProgramNameLength; ++k) {
-    const int code = k < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[static_cast<std::size_t>(k)]) - 32 : 0;
-    decoded.NameCodes[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(std::max(code, 0));
+  // Padded with blanks (code 0); characters below the blank, which a name cannot show, become blanks too.
+  for (std::size_t k = 0; k < decoded.NameCodes.size(); ++k) {
+    const int code = k < name.size() ? static_cast<unsigned char>(name[k]) - 32 : 0;
+    decoded.NameCodes[k] = static_cast<std::int16_t>(std::max(code, 0));
   }
   Clamp_Program(decoded, context.tables);
   return Offspring{.program = Pack_Program(decoded, context.qsModel), .name = nameFromCodes(decoded.NameCodes)};

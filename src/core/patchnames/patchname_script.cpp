@@ -46,7 +46,8 @@ class ScriptWriter {
   }
 
   // The user, preset, General MIDI (programs only) and ticked card banks of one kind.
-  void kind(std::string_view kind, const BankNameLists& names, int slots, bool withGeneralMidi, const CardBoxes& cards) {
+  void kind(std::string_view kind, const BankNameLists& names, int slots, bool withGeneralMidi,
+            const CardBoxes& cards) {
     const std::string prefix = std::string(kind) + " ";
     bank(names, 0, slots, [&](int g) { return prefix + "UB" + std::to_string(g); });
     for (int b = 1; b <= kLastPresetBank; ++b)

@@ -24,9 +24,10 @@ constexpr std::array<int, 2> cardBoxBanks(int box) { return {2 * box + FirstCard
 constexpr int cardNumberOf(int bank) { return bank - FirstCardBank + 1; }
 
 struct PatchnameScriptInput {
-  int model = 0;                 // QsModel 0..4
-  const BankNameLists* programNames = nullptr;  // BankProgramNames as the bank tables hold them
-  const BankNameLists* mixNames = nullptr;      // BankMixNames
+  int model = 0;  // QsModel 0..4
+  // BankProgramNames and BankMixNames as the bank tables hold them; none given reads as banks not loaded.
+  const BankNameLists* programNames = nullptr;
+  const BankNameLists* mixNames = nullptr;
   CardBoxes cards{};
   std::string creatorFirstName = "Patchwright";
   std::string creatorLastName = "QS Editor";

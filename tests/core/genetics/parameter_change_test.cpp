@@ -15,7 +15,8 @@ struct Change {
   GenePool pool;
   ProgramRecord decoded;
   GeneticsContext context{.tables = test::realTables(), .qsModel = 0};
-  std::vector<Offspring> run(const std::vector<Bytes>& mommies, int field, int value, const GeneSwitches& switches = {}) {
+  std::vector<Offspring> run(const std::vector<Bytes>& mommies, int field, int value,
+                             const GeneSwitches& switches = {}) {
     return Change_MomParameter(pool, mommies, field, value, switches, context, decoded);
   }
 };

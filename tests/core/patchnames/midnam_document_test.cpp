@@ -62,7 +62,8 @@ TEST(MidnamDocument, WellFormedWithEscapedNamesAndBankSelects) {
   EXPECT_EQ(device.only("Manufacturer").text, "Alesis");
   EXPECT_EQ(device.only("Model").text, "QS7,8 or QSR");
 
-  const auto assignments = device.only("CustomDeviceMode").only("ChannelNameSetAssignments").all("ChannelNameSetAssign");
+  const auto assignments =
+      device.only("CustomDeviceMode").only("ChannelNameSetAssignments").all("ChannelNameSetAssign");
   ASSERT_EQ(assignments.size(), 16u);
   for (int c = 0; c < 16; ++c) {
     EXPECT_EQ(assignments[c]->attributes.at("Channel"), std::to_string(c + 1));
