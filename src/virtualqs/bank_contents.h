@@ -6,7 +6,7 @@
 
 #include "core/models/model_tables.h"
 #include "core/util/bytes.h"
-#include "virtualqs/dump_all_image.h"
+#include "virtualqs/user_memory.h"
 
 namespace pw {
 

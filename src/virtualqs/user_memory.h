@@ -1,6 +1,6 @@
 #pragma once
-// The instrument's user memory as one dump-all image: 128 programs (opcode 00), 128 effects (06), 100 mixes (0E)
-// and the global data, 79 479 bytes, the layout Patchwright writes for its dump-all files and bank caches.
+// The instrument's user memory: 128 programs, 128 effects, 100 mixes and the global data. Between runs it is kept
+// as a dump-all image (79 479 bytes), read and written by the file layer's dump-all code.
 
 #include <array>
 #include <optional>
@@ -13,7 +13,6 @@ namespace pw {
 inline constexpr int UserPrograms = 128;
 inline constexpr int UserEffects = 128;
 inline constexpr int UserMixes = 100;
-inline constexpr std::size_t DumpAllImageLength = 79479;
 
 struct UserMemory {
   std::array<Bytes, UserPrograms> programs;  // each a 408-byte program dump
@@ -25,13 +24,10 @@ struct UserMemory {
   static UserMemory defaults();
 };
 
-// Programs, effects, mixes and the global data in that order, each re-addressed as the user dump of its slot.
+// Programs, effects, mixes and the global data, each slot re-addressed as the user dump of its number.
 Bytes Build_DumpAllImage(const UserMemory& memory);
 
-// Reads an image of exactly 79 479 bytes. The blocks are found by their first header (programs 00, else 02;
-// effects 06, else 08; mixes 0E; global 0A), so images whose blocks come in another order are read too; slots are
-// taken by position. A missing global block leaves the default global data. Anything else is refused with a
-// reason and nothing.
+// The memory of a dump-all image (its blocks in any order), or nothing with the reason.
 std::optional<UserMemory> Read_DumpAllImage(ByteView image, std::string* whyNot = nullptr);
 
 }  // namespace pw

@@ -21,7 +21,7 @@
 #include "core/util/scheduler.h"
 #include "midi/in_process_device.h"
 #include "virtualqs/device_identity.h"
-#include "virtualqs/dump_all_image.h"
+#include "virtualqs/user_memory.h"
 #include "virtualqs/midi_wire.h"
 #include "virtualqs/program_edits.h"
 #include "virtualqs/reply_faults.h"

@@ -60,6 +60,7 @@ void soundCases(std::vector<EditCase>& cases) {
     }
     cases.push_back({.name = "sound_field_" + std::to_string(row.number),
                      .value = value,
+                     .setUp = {},
                      .address = programAt(at, sound),
                      .readBack = [sound, field = row.number](Instrument& qs) {
                        ProgramRecord record;
@@ -95,6 +96,7 @@ void mixCases(std::vector<EditCase>& cases) {
     const int channel = randomIn(0, MixChannelCount - 1);
     cases.push_back({.name = "mix_param_" + std::to_string(f.param),
                      .value = randomIn(f.minimum, f.maximum),
+                     .setUp = {},
                      .address = *mixEditAddress(f.param, channel),
                      .readBack = [channel, param = f.param](Instrument& qs) {
                        MixRecord mix;
@@ -105,6 +107,7 @@ void mixCases(std::vector<EditCase>& cases) {
   const auto mixWide = [&](const MixWideField& f, std::function<int(const MixRecord&)> read) {
     cases.push_back({.name = "mix_" + std::string(f.name),
                      .value = randomIn(f.minimum, f.maximum),
+                     .setUp = {},
                      .address = {.mode = EditMode::Mix, .function = f.address.function, .page = f.address.page,
                                  .pot = f.address.pot, .channel = randomIn(0, MixChannelCount - 1)},
                      .readBack = [read](Instrument& qs) {
@@ -126,6 +129,7 @@ void globalCases(std::vector<EditCase>& cases) {
     const auto& target = *globalField(lands);
     cases.push_back({.name = "global_field_" + std::to_string(f.field),
                      .value = randomIn(std::max(f.minimum, target.minimum), std::min(f.maximum, target.maximum)),
+                     .setUp = {},
                      .address = *address,
                      .readBack = [lands](Instrument& qs) { return int{Decode_Global(qs.global())[lands]}; }});
   }

@@ -71,8 +71,10 @@ TEST_F(SpecialEdits, OnADrumKitFunction9EnablesAndSwitchesBackAndFunction16Means
   const ProgramRecord r = program();
   ASSERT_FALSE(r.isDrumKit(2));
   EXPECT_EQ(r.sound(2, SoundEnableField), 0);
-  for (const SoundFieldRow& row : SoundFieldTable())
-    if (row.number != SoundEnableField) EXPECT_EQ(r.sound(2, row.number), row.initValue) << "field " << row.number;
+  for (const SoundFieldRow& row : SoundFieldTable()) {
+    if (row.number == SoundEnableField) continue;
+    EXPECT_EQ(r.sound(2, row.number), row.initValue) << "field " << row.number;
+  }
 }
 
 TEST_F(SpecialEdits, DrumEditsGoToTheDrumSelectedLast) {
