@@ -7,6 +7,7 @@
 #include "core/global/global_fields.h"
 #include "core/mix/mix_fields.h"
 #include "core/program/drum_fields.h"
+#include "core/program/sound_edit_addresses.h"
 #include "core/program/sound_fields.h"
 #include "core/session/session.h"
 
@@ -128,8 +129,8 @@ void Session::editWaveGroup(int channel, int sound, int value) {
                   "wavegroup:" + std::to_string(channel) + ":" + std::to_string(sound),
                   [this, channel, sound, old] { editWaveGroup(channel, sound, old); },
                   [this, channel, sound, value] { editWaveGroup(channel, sound, value); });
-  const EditAddress address{.mode = EditMode::Program, .function = 0, .sound = sound, .page = 0, .pot = 0,
-                            .channel = channel};
+  const EditAddress address{.mode = EditMode::Program, .function = WaveGroupAddress.function, .sound = sound,
+                            .page = WaveGroupAddress.page, .pot = WaveGroupAddress.pot, .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
 
@@ -150,8 +151,9 @@ void Session::editSoundMode(int channel, int sound, int mode) {
   markEdited(channel);
   recordValueStep("Sound Mode", "", [this, channel, sound, old] { editSoundMode(channel, sound, old); },
                   [this, channel, sound, wanted] { editSoundMode(channel, sound, wanted); });
-  const EditAddress address{.mode = EditMode::Program, .function = wanted != 0 ? 16 : 9, .sound = sound,
-                            .page = 0, .pot = 0, .channel = channel};
+  const PanelAddress panel = soundModeAddress(wanted);
+  const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
+                            .page = panel.page, .pot = panel.pot, .channel = channel};
   sendEdit(Build_EditMessage(address, wanted), true);
 }
 
@@ -171,8 +173,9 @@ void Session::editSoundEnable(int channel, int sound, int value, bool record) {
                     [this, channel, sound, old] { editSoundEnable(channel, sound, old, true); },
                     [this, channel, sound, value] { editSoundEnable(channel, sound, value, true); });
   }
-  const EditAddress address{.mode = EditMode::Program, .function = program_.isDrumKit(sound) ? 9 : 16,
-                            .sound = sound, .page = 0, .pot = 3, .channel = channel};
+  const PanelAddress panel = soundEnableAddress(program_.isDrumKit(sound));
+  const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
+                            .page = panel.page, .pot = panel.pot, .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
 
@@ -245,10 +248,11 @@ void Session::editProgramName(int channel, int sound, std::string_view name) {
   markEdited(channel);
   recordValueStep("Program Name", "", [this, channel, sound, old] { editProgramName(channel, sound, old); },
                   [this, channel, sound, text] { editProgramName(channel, sound, text); });
-  const int function = program_.isDrumKit(std::clamp(sound, 0, SoundCount - 1)) ? 7 : 8;
+  const bool drumKit = program_.isDrumKit(std::clamp(sound, 0, SoundCount - 1));
   for (int i = 0; i < ProgramNameLength; ++i) {
-    const EditAddress address{.mode = EditMode::Program, .function = function, .sound = sound, .page = i,
-                              .pot = 0, .channel = channel};
+    const PanelAddress panel = programNameCharAddress(i, drumKit);
+    const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
+                              .page = panel.page, .pot = panel.pot, .channel = channel};
     sendEdit(Build_EditMessage(address, nameValue(text[static_cast<std::size_t>(i)])), false);
   }
 }
