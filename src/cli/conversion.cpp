@@ -18,6 +18,12 @@ std::string plural(std::size_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
+// "a program bank", "an effects bank".
+std::string withArticle(std::string_view noun) {
+  const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + std::string(noun);
+}
+
 std::string countText(ItemType type, std::size_t n) {
   switch (type) {
     case ItemType::Program: return plural(n, "program", "programs");
@@ -76,29 +82,26 @@ void checkDropped(const ItemLists& items, FileKind target, FitChoice fit, const 
   if (dropped.empty() || fit.cut) return;
   std::string list;
   for (std::size_t i = 0; i < dropped.size(); ++i) list += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + dropped[i];
-  throw Failure(source + ": holds " + list + " that a " + std::string(fileKindInfo(target).name) +
+  throw Failure(source + ": holds " + list + " that " + withArticle(fileKindInfo(target).name) +
                 " has no place for: use --cut to leave them out");
 }
 
-// Exactly `wanted` items of a type: the first ones with --cut, default items added with --pad.
+// Exactly `wanted` items of a type: the first ones with --cut, default items added with --pad. A form that takes
+// one item is never made up from a default item alone.
 std::vector<Bytes> fitCount(const ItemLists& items, ItemType type, std::size_t wanted, FitChoice fit,
                             const std::string& source, std::string_view form) {
   std::vector<Bytes> list = listOf(items, type);
-  const std::string what = countText(type, list.size());
-  if (list.empty() && !(fit.pad && wanted > 1))
+  if (list.empty() && wanted == 1)
     throw Failure(source + ": holds no " + std::string(itemTypeName(type)) + " for the " + std::string(form));
+  const std::string mismatch = source + ": holds " + countText(type, list.size()) + ", " + withArticle(form) +
+                               " takes " + std::to_string(wanted);
   if (list.size() > wanted) {
-    if (!fit.cut)
-      throw Failure(source + ": holds " + what + ", a " + std::string(form) + " takes " + std::to_string(wanted) +
-                    ": use --cut to keep the first");
+    if (!fit.cut) throw Failure(mismatch + ": use --cut to keep the first");
     list.resize(wanted);
   }
   if (list.size() < wanted) {
-    if (!fit.pad)
-      throw Failure(source + ": holds " + what + ", a " + std::string(form) + " takes " + std::to_string(wanted) +
-                    ": use --pad to add default ones");
-    const Bytes& filler = defaultDump(*dumpKindOf(type));
-    list.resize(wanted, filler);
+    if (!fit.pad) throw Failure(mismatch + ": use --pad to add default ones");
+    list.resize(wanted, defaultDump(*dumpKindOf(type)));
   }
   return list;
 }
@@ -119,13 +122,15 @@ Bytes bankContent(const ItemLists& items, DumpKind kind, FitChoice fit, const st
     case BankFit::Exact: return messages;
     case BankFit::Short:
       if (!fit.pad)
-        throw Failure(source + ": holds " + countText(type, list.size()) + ", a " + std::string(dumpKindName(kind)) +
-                      " bank takes " + std::to_string(slots) + ": use --pad to add default ones");
+        throw Failure(source + ": holds " + countText(type, list.size()) + ", " +
+                      withArticle(std::string(dumpKindName(kind)) + " bank") + " takes " + std::to_string(slots) +
+                      ": use --pad to add default ones");
       break;
     case BankFit::Long:
       if (!fit.cut)
-        throw Failure(source + ": holds " + countText(type, list.size()) + ", a " + std::string(dumpKindName(kind)) +
-                      " bank takes " + std::to_string(slots) + ": use --cut to keep the first " +
+        throw Failure(source + ": holds " + countText(type, list.size()) + ", " +
+                      withArticle(std::string(dumpKindName(kind)) + " bank") + " takes " + std::to_string(slots) +
+                      ": use --cut to keep the first " +
                       std::to_string(slots));
       break;
   }

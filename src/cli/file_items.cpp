@@ -87,8 +87,8 @@ FileItems collectItems(ByteView content, const std::filesystem::path& name) {
       item.recordLength = message.length + message.description.size();
       item.name = message.name;
       if (item.type == ItemType::Effects)
-        item.name = message.description.empty() ? trimmed(Effects_ConfigName(file.bytesOf(item), false))
-                                                : trimmedRight(message.description);
+        item.name = trimmed(message.name).empty() ? trimmed(Effects_ConfigName(file.bytesOf(item), false))
+                                                  : trimmedRight(message.name);
     } else {
       continue;  // requests, edits, mode selects: not items of a library
     }

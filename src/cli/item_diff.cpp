@@ -50,9 +50,10 @@ std::size_t Write_ItemDiff(const FileItems& a, const std::string& nameA, const F
     }
     if (listA.size() != listB.size()) {
       const bool aLonger = listA.size() > listB.size();
-      out << (aLonger ? nameA : nameB) << " holds " << std::max(listA.size(), listB.size()) << ' '
-          << itemTypeName(type) << " items, " << (aLonger ? nameB : nameA) << ' ' << pairs
-          << ": the last " << std::max(listA.size(), listB.size()) - pairs << " are not compared\n";
+      const std::string& longer = aLonger ? nameA : nameB;
+      const std::size_t surplus = std::max(listA.size(), listB.size()) - pairs;
+      out << longer << " holds " << surplus << " more " << itemTypeName(type) << (surplus == 1 ? " item" : " items")
+          << " than " << (aLonger ? nameB : nameA) << ": not compared\n";
     }
   }
   if (compared == 0)

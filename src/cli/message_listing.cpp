@@ -35,30 +35,38 @@ std::string truncationText(const ScannedMessage& message) {
 }
 
 std::string displayName(const ScannedMessage& message, ByteView bytes) {
-  if (message.kind == DumpKind::Effects && message.description.empty() && !message.truncated)
+  if (message.kind == DumpKind::Effects && trimmed(message.name).empty() && !message.truncated)
     return trimmed(Effects_ConfigName(bytes, false));
   return message.name;
 }
 
 class TextListing {
  public:
-  TextListing(std::ostream& out, ScanLayout layout) : out_(out), layout_(layout) {
-    out_ << "  offset  kind      op  num  name\n";
-  }
+  TextListing(std::ostream& out, ScanLayout layout) : out_(out), layout_(layout) {}
   void message(const ScannedMessage& m, ByteView bytes) {
+    heading();
     char head[64];
     std::snprintf(head, sizeof head, "%8zu  %-8s  %2s  %3s  ", m.offset, kindText(m, layout_).c_str(),
                   m.opcode ? hex2(*m.opcode).c_str() : "--", m.number ? std::to_string(*m.number).c_str() : "-");
-    out_ << head << (m.truncated ? "(" + truncationText(m) + ")" : printable(displayName(m, bytes))) << '\n';
+    out_ << trimmedRight(head + (m.truncated ? "(" + truncationText(m) + ")" : printable(displayName(m, bytes))))
+         << '\n';
   }
   void dm(std::string_view kind, std::size_t offset, std::size_t, std::string_view name) {
+    heading();
     char head[64];
     std::snprintf(head, sizeof head, "%8zu  %-8s  --    -  ", offset, std::string(kind).c_str());
-    out_ << head << printable(name) << '\n';
+    out_ << trimmedRight(head + printable(name)) << '\n';
   }
   void end() {}
 
  private:
+  // Printed with the first line, so that a refused file prints nothing but its reason.
+  void heading() {
+    if (headed_) return;
+    headed_ = true;
+    out_ << "  offset  kind      op  num  name\n";
+  }
+  bool headed_ = false;
   std::ostream& out_;
   ScanLayout layout_;
 };
@@ -147,12 +155,18 @@ template <class Listing>
 std::size_t showScan(Listing&& listing, const MessageScan& scan, ByteView bytes, const std::filesystem::path& name,
                      std::ostream& err) {
   const std::size_t complete = listScan(listing, scan, bytes);
+  // A refused file gets one line: its reason.
+  if (!scan.ok()) throw Failure(shown(name) + ": " + scan.refusal);
+  if (complete == 0) {
+    std::string why = shown(name) + ": holds no complete QS message";
+    if (!scan.messages.empty())
+      why += " (a " + kindText(scan.messages.front(), scan.layout) + " message " + truncationText(scan.messages.front()) + ")";
+    throw Failure(why);
+  }
   for (const ScannedMessage& m : scan.messages)
     if (m.truncated)
       err << shown(name) << ": " << kindText(m, scan.layout) << " message at byte " << m.offset << " is "
           << truncationText(m) << ", not decoded\n";
-  if (!scan.ok()) throw Failure(shown(name) + ": " + scan.refusal);
-  if (complete == 0) throw Failure(shown(name) + ": holds no complete QS message");
   return complete;
 }
 
@@ -185,9 +199,11 @@ std::size_t Show_Messages(ByteView bytes, const std::filesystem::path& name, Sho
 }
 
 void List_Names(const FileItems& file, std::ostream& out) {
-  for (const FileItem& item : file.items)
-    out << slotText(item.slot) << "  " << itemTypeName(item.type) << std::string(9 - itemTypeName(item.type).size(), ' ')
-        << printable(item.name) << '\n';
+  for (const FileItem& item : file.items) {
+    std::string kind(itemTypeName(item.type));
+    kind.resize(9, ' ');
+    out << trimmedRight(slotText(item.slot) + "  " + kind + printable(item.name)) << '\n';
+  }
 }
 
 std::size_t List_Names(ByteView bytes, const std::filesystem::path& name, std::ostream& out) {
