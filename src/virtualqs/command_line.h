@@ -13,7 +13,7 @@ namespace pw {
 struct VirtualQsCommandLine {
   enum class Backend { Automatic, Alsa, Jack };
   Backend backend = Backend::Automatic;  // --alsa, --jack
-  std::string name = "Virtual QS";       // --name: the MIDI client, whose ports are "in" and "out"
+  std::string name = "Virtual QS";       // --name: the MIDI client name of the ports "in" and "out"
   std::filesystem::path stateFile;       // --state: the user memory between runs
   bool verbose = false;                  // --verbose: every message in and out on standard output
   bool help = false;

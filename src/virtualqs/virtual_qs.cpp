@@ -256,10 +256,10 @@ std::string VirtualQs::handleShort(const Bytes& message) {
   const Byte status = message[0];
   const int channel = status & 0x0F;
   const Byte kind = status & 0xF0;
-  if (kind != ControlChange && kind != ProgramChange) return "played";
+  if (kind != ControlChange && kind != ProgramChange) return "no effect on the memory";
   if (channel != programSelectChannel()) return "ignored: not on the program select channel";
   if (kind == ControlChange) {
-    if (message.size() < 3 || message[1] != BankSelectController) return "controller";
+    if (message.size() < 3 || message[1] != BankSelectController) return "no effect on the memory";
     if (message[2] >= BankCount) return "ignored: bank " + num(message[2]);
     bank_ = message[2];
     return "bank " + num(bank_) + " selected";
