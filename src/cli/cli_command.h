@@ -62,5 +62,7 @@ extern const Command RenameCommand;
 extern const Command DiffCommand;
 extern const Command DupesCommand;
 extern const Command ExportCommand;
+extern const Command BackupCommand;
+extern const Command RestoreCommand;
 
 }  // namespace pw::cli

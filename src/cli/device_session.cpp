@@ -1,0 +1,177 @@
+#include "cli/device_session.h"
+
+#include <unistd.h>
+
+#include <optional>
+#include <system_error>
+
+#include "cli/cli_command.h"
+#include "midi/in_process_port_service.h"
+#include "virtualqs/event_loop.h"
+#include "virtualqs/virtual_qs.h"
+#if PW_CLI_HAS_RTMIDI
+#include "midi/rtmidi/rtmidi_port_service.h"
+#endif
+
+namespace pw::cli {
+
+namespace {
+
+class TerminalUi final : public UserInterface {
+ public:
+  TerminalUi(std::ostream& err, std::function<void(CoreEvent)> onEvent) : err_(err), onEvent_(std::move(onEvent)) {}
+
+  void Show_Message(const std::string& text) override { err_ << oneLine(text) << '\n'; }
+  bool Ask_OkCancel(const std::string& text) override {
+    // Without a person to ask, an incomplete item is asked for again a few times, then the work is given up.
+    const bool again = retries_ > 0;
+    if (again) --retries_;
+    err_ << oneLine(text) << (again ? " - trying again" : " - giving up") << '\n';
+    return again;
+  }
+  int Choose_Model() override { return 0; }
+  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
+  void Set_Status(const std::string&) override {}
+  void Set_DeviceState(const std::string&) override {}
+  void Show_ByteDump(ByteView) override {}
+  void Notify(CoreEvent event) override {
+    if (onEvent_) onEvent_(event);
+  }
+
+ private:
+  static std::string oneLine(std::string text) {
+    for (char& c : text)
+      if (c == '\r' || c == '\n') c = ' ';
+    return text;
+  }
+  std::ostream& err_;
+  std::function<void(CoreEvent)> onEvent_;
+  int retries_ = 3;
+};
+
+// The entry of a device list that `name` names: the same text, else the only entry that contains it.
+std::optional<int> entryNamed(const std::vector<std::string>& list, const std::string& name, int from) {
+  for (int i = from; i < static_cast<int>(list.size()); ++i)
+    if (list[static_cast<std::size_t>(i)] == name) return i;
+  std::optional<int> found;
+  for (int i = from; i < static_cast<int>(list.size()); ++i) {
+    if (list[static_cast<std::size_t>(i)].find(name) != std::string::npos) {
+      if (found) return std::nullopt;
+      found = i;
+    }
+  }
+  return found;
+}
+
+std::string listed(const std::vector<std::string>& list) {
+  std::string text;
+  for (const std::string& entry : list) text += "\n  " + entry;
+  return text.empty() ? " (none)" : text;
+}
+
+}  // namespace
+
+struct DeviceSession::Parts {
+  EventLoop loop;
+  std::filesystem::path folder;
+  std::unique_ptr<VirtualQs> virtualQs;
+  std::unique_ptr<PortService> ports;
+  std::unique_ptr<TerminalUi> ui;
+};
+
+DeviceSession::DeviceSession(const std::string& port, std::ostream& err)
+    : parts_(std::make_unique<Parts>()), err_(err), terminal_(::isatty(STDERR_FILENO) == 1) {
+  Parts& p = *parts_;
+  std::error_code ec;
+  p.folder = std::filesystem::temp_directory_path(ec) / ("patchwright-cli-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(p.folder, ec);
+  if (port == VirtualPortName) {
+    p.virtualQs = std::make_unique<VirtualQs>(p.loop, VirtualQsOptions{.wireSpeed = true});
+    p.ports = std::make_unique<InProcessPortService>(*p.virtualQs, p.loop);
+  } else {
+#if PW_CLI_HAS_RTMIDI
+    auto service = std::make_unique<RtMidiPortService>(RtMidiPortService::Options{.clientName = "patchwright-cli"});
+    if (service->activeApi() == RtMidiPortService::Api::None) throw Failure(service->problem());
+    RtMidiPortService* raw = service.get();
+    raw->setWakeUp([this, raw] { parts_->loop.post([raw] { raw->drainPending(); }); });
+    p.ports = std::move(service);
+#else
+    throw Failure("this build has no MIDI ports; only --port virtual works");
+#endif
+  }
+  p.ui = std::make_unique<TerminalUi>(err, [this](CoreEvent event) {
+    if (!session_) return;
+    if (event == CoreEvent::PoolProgress) {
+      const ReceivePool& pool = session_->pool();
+      const char* what = pool.PoolKind == PoolMixes ? "mixes" : pool.PoolKind == PoolEffects ? "effects" : "programs";
+      progress(std::string("receiving ") + what + " " + std::to_string(pool.progress() + 1) + "/" +
+               std::to_string(pool.progressMaximum() + 1));
+    } else if (event == CoreEvent::TransmitProgress && !session_->bankTransmit().status().empty()) {
+      progress(session_->bankTransmit().status());
+    }
+  });
+  session_ = std::make_unique<Session>(*p.ports, p.loop, *p.ui,
+                                       SessionPaths{.settingsFile = p.folder / "patchwright.ini", .dataFolder = p.folder});
+  const std::vector<std::string> inputs = p.ports->inputNames();
+  const std::vector<std::string> outputs = p.ports->outputNames();
+  const std::optional<int> in = entryNamed(inputs, port, 0);
+  // Entry 0 of the outputs is the system's default; a named port is looked for behind it first.
+  std::optional<int> out = entryNamed(outputs, port, 1);
+  if (!out) out = entryNamed(outputs, port, 0);
+  if (port == VirtualPortName) {
+    if (!inputs.empty()) {
+      session_->state().Link.MidiInQsDevice = 0;
+    }
+    session_->state().Link.MidiOutQsDevice = outputs.size() > 1 ? 1 : 0;
+  } else {
+    if (!in) throw Failure("no single MIDI input is named '" + port + "'; inputs:" + listed(inputs));
+    if (!out) throw Failure("no single MIDI output is named '" + port + "'; outputs:" + listed(outputs));
+    session_->state().Link.MidiInQsDevice = *in;
+    session_->state().Link.MidiOutQsDevice = *out;
+  }
+  MidiLinkState& link = session_->state().Link;
+  link.MidiInQsEnabled = true;
+  link.MidiOutQsEnabled = true;
+  session_->link().Fill_DeviceLists();
+  if (!session_->link().IsOpen(PortRole::QsInput) || !session_->link().IsOpen(PortRole::QsOutput))
+    throw Failure("the MIDI ports of '" + port + "' cannot be opened");
+}
+
+DeviceSession::~DeviceSession() {
+  if (session_) session_->link().Close_Ports();
+  session_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(parts_->folder, ec);
+}
+
+bool DeviceSession::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  bool finished = done();
+  parts_->loop.run(
+      [&] {
+        finished = done();
+        return !finished && std::chrono::steady_clock::now() < until;
+      },
+      Milliseconds{5});
+  return finished || done();
+}
+
+void DeviceSession::runFor(std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  parts_->loop.run([&] { return std::chrono::steady_clock::now() < until; }, Milliseconds{5});
+}
+
+void DeviceSession::progress(const std::string& text) {
+  if (!terminal_) return;
+  err_ << '\r' << text;
+  if (text.size() < lastLength_) err_ << std::string(lastLength_ - text.size(), ' ');
+  err_.flush();
+  lastLength_ = text.size();
+}
+
+void DeviceSession::finishProgress() {
+  if (terminal_ && lastLength_ > 0) err_ << '\n';
+  lastLength_ = 0;
+}
+
+}  // namespace pw::cli
