@@ -1,0 +1,174 @@
+#include "gui/app/application.h"
+
+#include <QAction>
+#include <QDir>
+#include <algorithm>
+
+#include "core/global/global_fields.h"
+#include "core/session/session.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/user_paths.h"
+#include "core/util/atomic_file.h"
+#include "gui/app/data_paths.h"
+#include "gui/app/instance_guard.h"
+#include "gui/app/qt_scheduler.h"
+#include "gui/app/qt_user_interface.h"
+#include "gui/app/window_catalogue.h"
+#include "gui/performance/note_input.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/shell.h"
+#include "gui/shell/window_geometry_store.h"
+#include "midi/composite_port_service.h"
+#include "midi/in_process_port_service.h"
+#include "virtualqs/virtual_qs.h"
+#ifdef PW_HAVE_RTMIDI
+#include "midi/rtmidi/rtmidi_port_service.h"
+#endif
+
+namespace pw::gui {
+
+namespace {
+
+constexpr const char* VirtualMemoryFile = "virtual-qs-memory._qs";
+
+std::filesystem::path virtualMemoryPath() { return userDataDir(CreateFolder::Yes) / VirtualMemoryFile; }
+
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+
+Application::~Application() {
+  // Windows first, then the session (which closes the ports it opened), then the port services themselves.
+  main_.reset();
+  if (virtualQs_ && session_) {
+    saveVirtualMemory();
+  }
+  session_.reset();
+#ifdef PW_HAVE_RTMIDI
+  if (realPorts_) {
+    realPorts_->setWakeUp({});
+  }
+#endif
+}
+
+bool Application::Start() {
+  ui_ = std::make_unique<QtUserInterface>();
+  if (options_.checkOtherInstance) {
+    instance_ = std::make_unique<InstanceGuard>();
+    if (!instance_->isFirstInstance() &&
+        !ui_->Ask_OkCancel(std::string("PATCHWRIGHT IS ALREADY RUNNING!") + NEWLINE +
+                           "Do you want to run another PATCHWRIGHT?")) {
+      return false;
+    }
+  }
+
+  scheduler_ = std::make_unique<QtScheduler>();
+  buildPorts();
+  session_ = std::make_unique<Session>(*ports_, *scheduler_, *ui_,
+                                       SessionPaths{.settingsFile = settingsFilePath(CreateFolder::Yes),
+                                                    .dataFolder = userDataDir(CreateFolder::Yes),
+                                                    .factoryData = factoryDataDir()});
+  Session& session = *session_;
+  ui_->setInputEventsEnabled = [&session](bool enabled) {
+    const bool was = session.link().QsInput().InputEventsEnabled();
+    session.link().SetInputEventsEnabled(enabled);
+    return was;
+  };
+
+  session.Read_Settings();
+  session.state().StartDirectory = QDir::currentPath().toStdString();
+  session.state().PianoVelocity = 100;
+  session.state().KeyboardBaseNote = 60;
+
+  chooseVirtualInstrumentWhenUnconfigured();
+  session.link().Fill_DeviceLists();
+
+  noteInput_ = std::make_unique<NoteInput>(
+      session.state(),
+      NoteInput::Outlets{
+          .send = [&session](const ShortMessage& message, Delivery delivery) {
+            session.link().SendShort(message, delivery);
+          },
+          .status = [&session](const std::string& text) { session.status(text); },
+          .groupChannel = [&session] { return int(session.global()[GlobalParam::MixGroupChannel]); },
+          // F2..F4 do what the main menu's keys do, from whichever window handed them over.
+          .functionKey = [this](int key) {
+            const char* entries[] = {"mnuMousePiano", "mnuJoystick", "mnuControllers"};
+            if (key >= 2 && key <= 4 && main_) {
+              if (QAction* entry = main_->action(QString::fromLatin1(entries[key - 2])); entry && entry->isEnabled()) {
+                entry->trigger();
+              }
+            }
+          }});
+  geometry_ = std::make_unique<WindowGeometryStore>();
+  main_ = std::make_unique<MainWindow>(session, *ui_, *noteInput_, geometry_.get());
+  MainWindow& window = *main_;
+  ui_->setParentWindow(&window);
+
+  Shell shell{session, *ui_, *noteInput_, window, window.registry()};
+  registerAllWindows(shell);
+
+  window.Load(options_.commandLine);
+  window.show();
+  if (!realPortsProblem_.isEmpty()) {
+    ui_->Set_Status(" " + realPortsProblem_.toStdString());
+  }
+  return true;
+}
+
+void Application::buildPorts() {
+  VirtualQsOptions vqs;
+  vqs.factoryDataDir = factoryDataDir();
+  // The instrument is built before the settings are read through the session: peek at the model and channel
+  // so its preset names match the editor's.
+  if (const std::optional<Settings> settings = pw::Read_Settings(settingsFilePath())) {
+    vqs.model = std::clamp(settings->model(), 0, ModelCount - 1);
+    vqs.globalChannel = std::clamp(settings->GlobalChannel, 0, 15);
+  }
+  virtualQs_ = std::make_unique<VirtualQs>(*scheduler_, vqs);
+  if (options_.keepVirtualMemory) {
+    if (const std::optional<Bytes> image = readWholeFile(virtualMemoryPath())) {
+      virtualQs_->loadState(*image);
+    }
+  }
+  virtualPorts_ = std::make_unique<InProcessPortService>(*virtualQs_, *scheduler_);
+  std::vector<PortService*> parts{virtualPorts_.get()};
+#ifdef PW_HAVE_RTMIDI
+  if (options_.realMidiPorts) {
+    realPorts_ = std::make_unique<RtMidiPortService>();
+    if (realPorts_->activeApi() == RtMidiPortService::Api::None) {
+      // Without a MIDI system the virtual instrument still works: say why once, in the status line.
+      realPortsProblem_ = QString::fromStdString(realPorts_->problem());
+      realPorts_.reset();
+    } else {
+      RtMidiPortService* real = realPorts_.get();
+      // Driver threads only wake the user-interface thread; the messages are taken there.
+      real->setWakeUp([this, real] {
+        QMetaObject::invokeMethod(this, [real] { real->drainPending(); }, Qt::QueuedConnection);
+      });
+      parts.push_back(real);
+    }
+  }
+#endif
+  ports_ = std::make_unique<CompositePortService>(parts);
+}
+
+void Application::chooseVirtualInstrumentWhenUnconfigured() {
+  MidiLinkState& link = session_->state().Link;
+  if (link.MidiInQsEnabled || link.MidiOutQsEnabled || link.ExternalInEnabled) {
+    return;
+  }
+  // Nothing was ever set up: talk to the virtual instrument, the first device of every list.
+  link.MidiInQsDevice = 0;
+  link.MidiOutQsDevice = 0;
+  link.MidiInQsEnabled = true;
+  link.MidiOutQsEnabled = true;
+}
+
+void Application::saveVirtualMemory() {
+  if (options_.keepVirtualMemory) {
+    (void)writeFileAtomically(virtualMemoryPath(), virtualQs_->saveState());
+  }
+}
+
+}  // namespace pw::gui

@@ -1,0 +1,126 @@
+#include "gui/app/screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QThread>
+#include <cstdio>
+
+#include "core/session/session.h"
+#include "gui/app/application.h"
+#include "gui/app/qt_user_interface.h"
+#include "gui/shell/about_box.h"
+#include "gui/shell/byte_dump_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/message_boxes.h"
+#include "gui/shell/window_names.h"
+#include "gui/shell/window_registry.h"
+
+namespace pw::gui {
+
+namespace {
+
+// Lets replies of the virtual instrument arrive and windows lay themselves out.
+void settle(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+}
+
+class Shooter {
+ public:
+  explicit Shooter(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
+
+  void shoot(QWidget& widget, const QString& name = {}) {
+    widget.show();
+    widget.raise();
+    settle(250);
+    const QString file = QDir(folder_).filePath((name.isEmpty() ? widget.objectName() : name) + ".png");
+    if (widget.grab().save(file)) {
+      std::printf("%s\n", qPrintable(file));
+    } else {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      ++failures_;
+    }
+  }
+
+  int failures() const { return failures_; }
+
+ private:
+  QString folder_;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+int takeScreenshots(Application& app, const QString& folder) {
+  Shooter shooter(folder);
+  MainWindow& main = app.mainWindow();
+  Session& session = app.session();
+  main.resize(960, 600);
+  main.show();
+  settle(300);
+
+  // Mix mode with the mix and the current channel's program received from the virtual instrument.
+  main.Switch_Mode(1);
+  settle(800);
+  main.Select_Channel(2);
+  settle(500);
+  shooter.shoot(main);
+
+  // Every menu of the menu bar, opened, beside the window.
+  for (QAction* title : main.menuBar()->actions()) {
+    QMenu* menu = title->menu();
+    if (menu == nullptr || !title->isVisible()) {
+      continue;
+    }
+    menu->popup(main.mapToGlobal(QPoint(40, 40)));
+    shooter.shoot(*menu);
+    menu->hide();
+  }
+
+  MessageBox message(QStringLiteral("QS Model Setting has changed.\r\nPlease restart Patchwright"), &main);
+  shooter.shoot(message);
+  message.hide();
+
+  QuestionBox question(QStringLiteral("PATCHWRIGHT IS ALREADY RUNNING!\r\nDo you want to run another PATCHWRIGHT?"),
+                       QuestionBox::Order::CancelThenOk, &main);
+  shooter.shoot(question);
+  question.hide();
+
+  QuestionBox okCancel(QStringLiteral("Select User or Card Bank to load from file!"), QuestionBox::Order::OkThenCancel,
+                       &main);
+  shooter.shoot(okCancel);
+  okCancel.hide();
+
+  ModelBox model(&main);
+  shooter.shoot(model);
+  model.hide();
+
+  AboutBox about(&main);
+  shooter.shoot(about);
+  about.hide();
+
+  const Bytes shown = session.state().ProgramBuffer[static_cast<std::size_t>(session.state().CurrentChannel)];
+  app.ui().Show_ByteDump(shown.empty() ? session.LastSysExSent() : shown);
+  if (QWidget* dump = main.registry().existing(windows::ByteDump)) {
+    shooter.shoot(*dump);
+    dump->hide();
+  }
+
+  if (QWidget* help = main.registry().show(windows::Help)) {
+    shooter.shoot(*help);
+    help->hide();
+  }
+
+  main.close();
+  return shooter.failures();
+}
+
+}  // namespace pw::gui

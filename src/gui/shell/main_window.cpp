@@ -1,0 +1,676 @@
+#include "gui/shell/main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/dm/drum_kit_file.h"
+#include "core/global/global_fields.h"
+#include "core/mix/mix_fields.h"
+#include "core/models/model_info.h"
+#include "gui/app/data_paths.h"
+#include "gui/app/qt_user_interface.h"
+#include "gui/performance/note_input.h"
+#include "gui/shell/about_box.h"
+#include "gui/shell/current_item_commands.h"
+#include "gui/shell/panel_bar.h"
+#include "gui/shell/status_fields.h"
+#include "gui/shell/toolbar_icons.h"
+#include "gui/shell/window_geometry_store.h"
+#include "gui/shell/window_names.h"
+#include "gui/shell/window_registry.h"
+#include "gui/widgets/fill_guard.h"
+
+namespace pw::gui {
+
+namespace {
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') {
+    text.pop_back();
+  }
+  return text;
+}
+
+// The toolbar keys in their order, with the separators between their groups.
+struct ToolbarKey {
+  const char* key;
+  const char* tooltip;
+  bool separatorBefore = false;
+};
+constexpr ToolbarKey ToolbarKeys[] = {
+    {.key = "prgmode", .tooltip = "Switch to Program"},
+    {.key = "mixmode", .tooltip = "Switch to Mix Mode"},
+    {.key = "openfile", .tooltip = "Open", .separatorBefore = true},
+    {.key = "savefile", .tooltip = "Save"},
+    {.key = "receive", .tooltip = "receive", .separatorBefore = true},
+    {.key = "transmit", .tooltip = "transmit"},
+    {.key = "writemix", .tooltip = "write mix"},
+    {.key = "writeprg", .tooltip = "write program"},
+    {.key = "effect", .tooltip = "Open Effect Editor", .separatorBefore = true},
+    {.key = "globalset", .tooltip = "Edit QuadraSynth Global Settings"},
+    {.key = "midiset", .tooltip = "Editor's Midi Setup and Test"},
+    {.key = "joystick", .tooltip = "Continuous Controller Tools"},
+    {.key = "piano", .tooltip = "Virtual Mouse-Piano"},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, QtUserInterface& ui, NoteInput& noteInput, WindowGeometryStore* geometry,
+                       QWidget* parent)
+    : QMainWindow(parent), session_(session), ui_(ui), noteInput_(noteInput), geometry_(geometry) {
+  setObjectName(windows::Main);
+  setWindowTitle(QStringLiteral("Patchwright"));
+  setWindowIcon(applicationIcon());
+  registry_ = new WindowRegistry(this, geometry_, this);
+
+  buildCentre();
+  buildToolbar();
+  buildMenus();
+  wireSession();
+
+  resize(960, 600);
+  if (geometry_ != nullptr) {
+    geometry_->restore(*this);
+  }
+  connect(registry_, &WindowRegistry::changed, this, &MainWindow::Refresh_Actions);
+  Refresh_Actions();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::modeChosen() const { return session_.state().ModeChosen; }
+bool MainWindow::mixMode() const { return session_.state().mixMode(); }
+
+QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+// ---- Building.
+
+void MainWindow::buildCentre() {
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  panel_ = new PanelBar(centre);
+  panel_->setVisible(false);
+  layout->addWidget(panel_);
+
+  mainArea_ = new QWidget(centre);
+  mainArea_->setObjectName(QStringLiteral("MainArea"));
+  mainArea_->setBackgroundRole(QPalette::Dark);
+  mainArea_->setAutoFillBackground(true);
+  auto* areaLayout = new QVBoxLayout(mainArea_);
+  auto* hint = new QLabel(QStringLiteral("Choose PROGRAM Mode (F5) or MIX Mode (F6) to begin."), mainArea_);
+  hint->setObjectName(QStringLiteral("StartHint"));
+  hint->setAccessibleName(hint->text());
+  hint->setAlignment(Qt::AlignCenter);
+  QPalette hintPalette = hint->palette();
+  hintPalette.setColor(QPalette::WindowText, hintPalette.color(QPalette::Light));
+  hint->setPalette(hintPalette);
+  QFont hintFont = hint->font();
+  hintFont.setPointSizeF(hintFont.pointSizeF() * 1.3);
+  hint->setFont(hintFont);
+  areaLayout->addWidget(hint);
+  startHint_ = hint;
+  layout->addWidget(mainArea_, 1);
+
+  pianoSlot_ = new QWidget(centre);
+  pianoSlot_->setObjectName(QStringLiteral("PianoSlot"));
+  auto* pianoLayout = new QVBoxLayout(pianoSlot_);
+  pianoLayout->setContentsMargins(0, 0, 0, 0);
+  pianoSlot_->setVisible(false);
+  layout->addWidget(pianoSlot_);
+
+  setCentralWidget(centre);
+  status_ = new StatusFields(statusBar());
+
+  connect(panel_, &PanelBar::channelChosen, this, &MainWindow::Select_Channel);
+  connect(panel_, &PanelBar::bankSelectClicked, this,
+          [this] { open(mixMode() ? windows::MixSelect : windows::ProgramSelect); });
+  // Typing into the program-name list plays notes instead of choosing an entry.
+  noteInput_.attach(panel_->programList());
+  noteInput_.attach(this);
+}
+
+void MainWindow::buildToolbar() {
+  toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setAccessibleName(QStringLiteral("Toolbar"));
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(28, 28));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  modeButtons_ = new QActionGroup(this);
+  modeButtons_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+  auto kindOfMode = [this] { return mixMode() ? DumpKind::Mix : DumpKind::Program; };
+  for (const ToolbarKey& key : ToolbarKeys) {
+    if (key.separatorBefore) {
+      toolbar_->addSeparator();
+    }
+    const QString name = QString::fromLatin1(key.key);
+    auto* act = new QAction(toolbarIcon(name), QString::fromLatin1(key.tooltip), this);
+    act->setObjectName(name);
+    act->setToolTip(QString::fromLatin1(key.tooltip));
+    toolbar_->addAction(act);
+    if (QWidget* button = toolbar_->widgetForAction(act)) {
+      button->setObjectName(name);
+      button->setAccessibleName(QString::fromLatin1(key.tooltip));
+    }
+  }
+  action(QStringLiteral("prgmode"))->setCheckable(true);
+  action(QStringLiteral("mixmode"))->setCheckable(true);
+  modeButtons_->addAction(action(QStringLiteral("prgmode")));
+  modeButtons_->addAction(action(QStringLiteral("mixmode")));
+
+  auto on = [this](const char* key, std::function<void()> run) {
+    connect(action(QString::fromLatin1(key)), &QAction::triggered, this, [run = std::move(run)] { run(); });
+  };
+  on("prgmode", [this] { Switch_Mode(0); });
+  on("mixmode", [this] { Switch_Mode(1); });
+  on("openfile", [this, kindOfMode] { Load_SingleItem(session_, kindOfMode()); });
+  on("savefile", [this, kindOfMode] { Save_Current(session_, kindOfMode()); });
+  on("receive", [this, kindOfMode] { Receive_Current(session_, kindOfMode()); });
+  on("transmit", [this, kindOfMode] { Transmit_Current(session_, kindOfMode()); });
+  on("writemix", [this] { open(windows::MixWrite); });
+  on("writeprg", [this] { open(windows::ProgramWrite); });
+  on("effect", [this] { open(windows::EffectsEditor); });
+  on("globalset", [this] { open(windows::GlobalSettings); });
+  on("midiset", [this] { Open_MidiSetup(); });
+  on("joystick", [this] { open(windows::Joystick); });
+  on("piano", [this] { Toggle_MousePiano(); });
+
+  auto chosen = [this] { return modeChosen(); };
+  gate(action(QStringLiteral("prgmode")), {});
+  gate(action(QStringLiteral("mixmode")), {});
+  gate(action(QStringLiteral("openfile")), {}, chosen);
+  gate(action(QStringLiteral("savefile")), {}, chosen);
+  gate(action(QStringLiteral("receive")), {}, chosen);
+  gate(action(QStringLiteral("transmit")), {}, chosen);
+  gate(action(QStringLiteral("writemix")), windows::MixWrite, [this] { return modeChosen() && mixMode(); });
+  gate(action(QStringLiteral("writeprg")), windows::ProgramWrite, chosen);
+  gate(action(QStringLiteral("effect")), windows::EffectsEditor);
+  gate(action(QStringLiteral("globalset")), windows::GlobalSettings);
+  gate(action(QStringLiteral("midiset")), windows::MidiSetup);
+  gate(action(QStringLiteral("joystick")), windows::Joystick);
+  gate(action(QStringLiteral("piano")), windows::MousePiano);
+}
+
+QMenu* MainWindow::addMenu(const QString& caption, const char* name) {
+  QMenu* m = menuBar()->addMenu(caption);
+  m->setObjectName(QString::fromLatin1(name));
+  m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
+  connect(m, &QMenu::aboutToShow, this, &MainWindow::Refresh_Actions);
+  return m;
+}
+
+void MainWindow::gate(QAction* act, const QString& opens, std::function<bool()> allowed) {
+  gates_.push_back(Gate{act, opens, std::move(allowed)});
+}
+
+QAction* MainWindow::addEntry(QMenu* m, const QString& caption, const char* name, const QKeySequence& shortcut,
+                              std::function<void()> run, std::function<bool()> allowed) {
+  QAction* act = m->addAction(caption);
+  act->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) {
+    act->setShortcut(shortcut);
+    // The menu's keys work from every Patchwright window, as they do from the main window.
+    act->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  connect(act, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  gate(act, {}, std::move(allowed));
+  return act;
+}
+
+QAction* MainWindow::addOpener(QMenu* m, const QString& caption, const char* name, const QKeySequence& shortcut,
+                               const QString& opens, std::function<bool()> allowed) {
+  QAction* act = addEntry(m, caption, name, shortcut, [this, opens] { open(opens); });
+  gates_.back().opens = opens;
+  gates_.back().allowed = std::move(allowed);
+  return act;
+}
+
+void MainWindow::buildMenus() {
+  buildFileMenu();
+  buildModeMenu();
+  buildMixMenu();
+  buildProgramMenu();
+  buildEffectMenu();
+  buildMidiMenu();
+  buildOptionsMenu();
+  buildModelMenu();
+  buildHelpMenu();
+}
+
+void MainWindow::buildFileMenu() {
+  QMenu* m = addMenu(QStringLiteral("&File"), "mnuFile");
+  addOpener(m, QStringLiteral("QS Dump ALL Sysex Manager"), "mnuDumpAll", QKeySequence(QStringLiteral("Ctrl+Q")),
+            windows::DumpAll);
+  QAction* loader = addEntry(m, QStringLiteral("Mix Loader"), "mnuMixLoader", {}, [this] {
+    // The Mix Loader keeps its own copy of the mix, the sixteen programs and the effects when it opens, so that
+    // it can put them back.
+    Hide_Editors();
+    registry_->hide(windows::ProgramPanel);
+    open(windows::MixLoader);
+  });
+  gates_.back().opens = windows::MixLoader;
+  gates_.back().allowed = [this] { return modeChosen() && mixMode(); };
+  (void)loader;
+  addOpener(m, QStringLiteral("&Organize QS Banks"), "mnuOrganize", {}, windows::Organizer);
+  addOpener(m, QStringLiteral("Patch View and Print"), "mnuPatchView", QKeySequence(QStringLiteral("Ctrl+P")),
+            windows::PatchView);
+  m->addSeparator();
+  addEntry(m, QStringLiteral("E&xit"), "mnuExit", {}, [this] { close(); });
+}
+
+void MainWindow::buildModeMenu() {
+  QMenu* m = addMenu(QStringLiteral("QS &Mode"), "mnuMode");
+  QAction* program =
+      addEntry(m, QStringLiteral("&PROGRAM Mode"), "mnuProgramMode", QKeySequence(Qt::Key_F5), [this] { Switch_Mode(0); });
+  QAction* mix =
+      addEntry(m, QStringLiteral("&MIX Mode"), "mnuMixMode", QKeySequence(Qt::Key_F6), [this] { Switch_Mode(1); });
+  program->setCheckable(true);
+  mix->setCheckable(true);
+  connect(m, &QMenu::aboutToShow, this, [this, program, mix] {
+    program->setChecked(!mixMode());
+    mix->setChecked(mixMode());
+  });
+}
+
+void MainWindow::buildMixMenu() {
+  QMenu* m = addMenu(QStringLiteral("&Mix"), "mnuMix");
+  addEntry(m, QStringLiteral("&SELECT"), "mnuMixSelect", {}, [this] {
+    registry_->hide(windows::ProgramMixer);
+    Hide_Editors();
+    registry_->hide(windows::ProgramPanel);
+    open(windows::MixSelect);
+  });
+  gates_.back().opens = windows::MixSelect;
+  addEntry(m, QStringLiteral("&Copy"), "mnuMixCopy", {}, [this] { Copy_Current(session_, DumpKind::Mix); },
+           [this] { return hasCompleteItem(session_, DumpKind::Mix); });
+  addEntry(m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { Paste_Current(session_, DumpKind::Mix); },
+           [this] { return session_.clipboards().MixClipboard.hasEntry; });
+  addEntry(m, QStringLiteral("&Initilize"), "mnuMixInit", {}, [this] { Initialize_Current(session_, DumpKind::Mix); });
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Receive Current Mix"), "mnuMixReceive", {},
+           [this] { Receive_Current(session_, DumpKind::Mix); });
+  addEntry(m, QStringLiteral("&Transmit Current Mix"), "mnuMixTransmit", {},
+           [this] { Transmit_Current(session_, DumpKind::Mix); });
+  addOpener(m, QStringLiteral("&Write Mix To QS"), "mnuMixWrite", {}, windows::MixWrite);
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Load Single Mix from Disk"), "mnuMixLoad", {},
+           [this] { Load_SingleItem(session_, DumpKind::Mix); });
+  addEntry(m, QStringLiteral("S&ave Current Mix to Disk"), "mnuMixSave", {},
+           [this] { Save_Current(session_, DumpKind::Mix); });
+  m->addSeparator();
+  addOpener(m, QStringLiteral("&Mix Library"), "mnuMixLibrary", {}, windows::MixLibrary);
+  connect(m, &QMenu::aboutToShow, this, [this] { prepareItemMenu(DumpKind::Mix); });
+}
+
+void MainWindow::buildProgramMenu() {
+  QMenu* m = addMenu(QStringLiteral("&Program"), "mnuProgram");
+  addEntry(m, QStringLiteral("&SELECT"), "mnuProgramSelect", {}, [this] {
+    registry_->hide(windows::ProgramMixer);
+    open(windows::ProgramSelect);
+  });
+  gates_.back().opens = windows::ProgramSelect;
+  addOpener(m, QStringLiteral("Program Mixer"), "mnuProgramMixer", {}, windows::ProgramMixer);
+  addEntry(m, QStringLiteral("&Copy"), "mnuProgramCopy", {}, [this] { Copy_Current(session_, DumpKind::Program); },
+           [this] { return hasCompleteItem(session_, DumpKind::Program); });
+  addEntry(m, QStringLiteral("&Paste"), "mnuProgramPaste", {}, [this] { Paste_Current(session_, DumpKind::Program); },
+           [this] { return session_.clipboards().ProgramClipboard.hasEntry; });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuProgramInit", {},
+           [this] { Initialize_Current(session_, DumpKind::Program); });
+  QMenu* edit = m->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuProgramEdit"));
+  edit->menuAction()->setObjectName(QStringLiteral("mnuProgramEditTitle"));
+  static constexpr const char* SoundEntries[] = {"mnuEditSound1", "mnuEditSound2", "mnuEditSound3", "mnuEditSound4"};
+  for (int sound = 0; sound < 4; ++sound) {
+    addOpener(edit, QStringLiteral("Sound &%1").arg(sound + 1), SoundEntries[sound], {},
+              windows::editSoundCommand(sound));
+  }
+  addOpener(edit, QStringLiteral("&Modulation"), "mnuEditModulation", {}, windows::Modulation);
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Receive Current Program"), "mnuProgramReceive", {},
+           [this] { Receive_Current(session_, DumpKind::Program); });
+  addEntry(m, QStringLiteral("&Transmit Current Program"), "mnuProgramTransmit", {},
+           [this] { Transmit_Current(session_, DumpKind::Program); });
+  addOpener(m, QStringLiteral("&Write Program To QS"), "mnuProgramWrite", {}, windows::ProgramWrite);
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Load Single Program from Disk"), "mnuProgramLoad", {},
+           [this] { Load_SingleItem(session_, DumpKind::Program); });
+  addEntry(m, QStringLiteral("S&ave Current Program to Disk"), "mnuProgramSave", {},
+           [this] { Save_Current(session_, DumpKind::Program); });
+  m->addSeparator();
+  addOpener(m, QStringLiteral("P&rogram Library"), "mnuProgramLibrary", {}, windows::ProgramLibrary);
+  addOpener(m, QStringLiteral("S&ound Library"), "mnuSoundLibrary", {}, windows::SoundLibrary);
+  connect(m, &QMenu::aboutToShow, this, [this] { prepareItemMenu(DumpKind::Program); });
+}
+
+void MainWindow::buildEffectMenu() {
+  QMenu* m = addMenu(QStringLiteral("&Effect"), "mnuEffect");
+  addEntry(m, QStringLiteral("&SELECT"), "mnuEffectSelect", {}, [this] {
+    registry_->hide(windows::ProgramMixer);
+    open(windows::EffectsSelect);
+  });
+  gates_.back().opens = windows::EffectsSelect;
+  addEntry(m, QStringLiteral("&Copy FX"), "mnuEffectCopy", {}, [this] { Copy_Current(session_, DumpKind::Effects); });
+  addEntry(m, QStringLiteral("&Paste FX"), "mnuEffectPaste", {}, [this] { Paste_Current(session_, DumpKind::Effects); },
+           [this] { return session_.clipboards().EffectsClipboard.hasEntry; });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuEffectInit", {},
+           [this] { Initialize_Current(session_, DumpKind::Effects); });
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Receive Current FX"), "mnuEffectReceive", {},
+           [this] { Receive_Current(session_, DumpKind::Effects); });
+  addEntry(m, QStringLiteral("&Transmit Current FX"), "mnuEffectTransmit", {},
+           [this] { Transmit_Current(session_, DumpKind::Effects); });
+  addOpener(m, QStringLiteral("&Write"), "mnuEffectWrite", {}, windows::EffectsWrite);
+  m->addSeparator();
+  addEntry(m, QStringLiteral("&Load FX from Disk"), "mnuEffectLoad", {},
+           [this] { Load_SingleItem(session_, DumpKind::Effects); });
+  addEntry(m, QStringLiteral("S&ave Current Effect"), "mnuEffectSave", {},
+           [this] { Save_Current(session_, DumpKind::Effects); });
+  m->addSeparator();
+  addOpener(m, QStringLiteral("&Effect Editor"), "mnuEffectEditor", {}, windows::EffectsEditor);
+  addOpener(m, QStringLiteral("Effect &Librarian"), "mnuEffectLibrary", QKeySequence(QStringLiteral("Ctrl+X")),
+            windows::EffectsLibrary);
+}
+
+void MainWindow::buildMidiMenu() {
+  QMenu* m = addMenu(QStringLiteral("M&IDI"), "mnuMidi");
+  addEntry(m, QStringLiteral("OFF-LINE"), "mnuOnLine", {}, [this] { Toggle_OnLine(); });
+  addEntry(m, QStringLiteral("&Midi Setup"), "mnuMidiSetup", QKeySequence(QStringLiteral("Ctrl+M")),
+           [this] { Open_MidiSetup(); });
+  gates_.back().opens = windows::MidiSetup;
+  addOpener(m, QStringLiteral("Global Settings"), "mnuGlobalSettings", QKeySequence(QStringLiteral("Ctrl+G")),
+            windows::GlobalSettings);
+  addOpener(m, QStringLiteral("Last Command..."), "mnuLastCommand", {}, windows::LastCommand);
+}
+
+void MainWindow::buildOptionsMenu() {
+  QMenu* m = addMenu(QStringLiteral("&Options"), "mnuOptions");
+  addOpener(m, QStringLiteral("&Genetics"), "mnuGenetics", {}, windows::Genetics, [this] { return modeChosen(); });
+  addEntry(m, QStringLiteral("Mouse &Piano"), "mnuMousePiano", QKeySequence(Qt::Key_F2), [this] { Toggle_MousePiano(); });
+  gates_.back().opens = windows::MousePiano;
+  addOpener(m, QStringLiteral("C.C. &Joystick"), "mnuJoystick", QKeySequence(Qt::Key_F3), windows::Joystick);
+  addOpener(m, QStringLiteral("&Controllers"), "mnuControllers", QKeySequence(Qt::Key_F4), windows::Controllers);
+  addOpener(m, QStringLiteral("&Midi Mixer"), "mnuMidiMixer", {}, windows::ChannelMixer);
+  addOpener(m, QStringLiteral("Drum Machine Calibration"), "mnuDrumCalibration", {}, windows::DrumCalibration);
+}
+
+void MainWindow::buildModelMenu() {
+  QMenu* m = addMenu(QStringLiteral("&QS Model"), "mnuModel");
+  modelEntries_ = new QActionGroup(this);
+  modelEntries_->setExclusive(true);
+  for (int model = 0; model < ModelCount; ++model) {
+    const QByteArray name = QStringLiteral("mnuModel%1").arg(model).toLatin1();
+    QAction* act = addEntry(m, QString::fromLatin1(Models[model].menuCaption), name.constData(), {},
+                            [this, model] { Choose_Model(model); });
+    act->setCheckable(true);
+    act->setObjectName(QString::fromLatin1(name));
+    modelEntries_->addAction(act);
+  }
+  m->addSeparator();
+  addOpener(m, QStringLiteral("Show Wave Names"), "mnuWaveNames", {}, windows::SampleNames);
+}
+
+void MainWindow::buildHelpMenu() {
+  QMenu* m = addMenu(QStringLiteral("&Help"), "mnuHelp");
+  addEntry(m, QStringLiteral("&Contents"), "mnuHelpContents", QKeySequence(Qt::Key_F1), [this] { Show_Help(); });
+  addEntry(m, QStringLiteral("ON-LINETutorial"), "mnuTutorial", {}, [this] { Open_Tutorial(); });
+  addEntry(m, QStringLiteral("Help &About"), "mnuAbout", {}, [this] { Show_About(); });
+  m->addSeparator();
+  QAction* version = addEntry(m, versionLine(), "mnuVersion", {}, [this] { Show_About(); });
+  connect(m, &QMenu::aboutToShow, this, [version] { version->setText(versionLine()); });
+}
+
+void MainWindow::wireSession() {
+  connect(&ui_, &QtUserInterface::statusChanged, this, [this](const QString& text) { status_->setStatus(text); });
+  connect(&ui_, &QtUserInterface::deviceStateChanged, this,
+          [this](const QString& text) { status_->setDeviceState(text); });
+  connect(&ui_, &QtUserInterface::coreEvent, this, &MainWindow::onCoreEvent);
+  session_.link().Intake.levelMeter = [this](int level) { status_->setLevel(level); };
+}
+
+// ---- Enabling and captions.
+
+void MainWindow::Refresh_Actions() {
+  for (const Gate& g : gates_) {
+    const bool registered = g.opens.isEmpty() || registry_->canOpen(g.opens);
+    g.action->setEnabled(registered && (!g.allowed || g.allowed()));
+  }
+  const bool chosen = modeChosen();
+  menu(QStringLiteral("mnuMix"))->menuAction()->setVisible(chosen && mixMode());
+  menu(QStringLiteral("mnuProgram"))->menuAction()->setVisible(chosen);
+  menu(QStringLiteral("mnuEffect"))->menuAction()->setVisible(chosen);
+  action(QStringLiteral("prgmode"))->setChecked(chosen && !mixMode());
+  action(QStringLiteral("mixmode"))->setChecked(chosen && mixMode());
+  if (QAction* piano = action(QStringLiteral("mnuMousePiano"))) {
+    piano->setCheckable(true);
+    piano->setChecked(pianoSlot_->isVisible());
+  }
+}
+
+void MainWindow::prepareItemMenu(DumpKind kind) {
+  const bool mix = kind == DumpKind::Mix;
+  QAction* copy = action(mix ? QStringLiteral("mnuMixCopy") : QStringLiteral("mnuProgramCopy"));
+  QAction* paste = action(mix ? QStringLiteral("mnuMixPaste") : QStringLiteral("mnuProgramPaste"));
+  copy->setText(hasCompleteItem(session_, kind) ? qText(copyCaption(session_, kind)) : QStringLiteral("&Copy"));
+  paste->setText(session_.clipboards().of(kind).hasEntry ? qText(pasteCaption(session_, kind))
+                                                         : QStringLiteral("&Paste"));
+}
+
+void MainWindow::refreshCaption() { setWindowTitle(qText(session_.mainCaption())); }
+
+void MainWindow::refreshOnLineEntry() {
+  // The entry names the state it switches to.
+  action(QStringLiteral("mnuOnLine"))->setText(session_.state().offLine() ? QStringLiteral("ON-LINE")
+                                                                          : QStringLiteral("OFF-LINE"));
+}
+
+void MainWindow::refreshProgramNames() {
+  const AppState& s = session_.state();
+  QStringList names;
+  if (s.mixMode()) {
+    for (const std::string& name : s.ProgramNames) {
+      names << qText(trimmed(name));
+    }
+  } else {
+    const std::string name = trimmed(s.ProgramNames[static_cast<std::size_t>(s.CurrentChannel)]);
+    names << (name.empty() ? panel_->programList()->currentText() : qText(name));
+  }
+  panel_->setProgramNames(names, s.mixMode() ? s.CurrentChannel : 0);
+  panel_->setMixName(qText(trimmed(s.MixName)));
+  panel_->setCurrentChannel(s.CurrentChannel);
+}
+
+// ---- Events from the session.
+
+void MainWindow::onCoreEvent(CoreEvent event) {
+  switch (event) {
+    case CoreEvent::ModeChanged:
+      onModeChanged();
+      break;
+    case CoreEvent::ProgramNamesChanged:
+    case CoreEvent::ProgramLoaded:
+    case CoreEvent::MixLoaded:
+      refreshProgramNames();
+      break;
+    case CoreEvent::OnLineChanged:
+      refreshOnLineEntry();
+      break;
+    case CoreEvent::CaptionChanged:
+      refreshCaption();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::onModeChanged() {
+  Hide_Editors();
+  registry_->hide(windows::MixWindow);
+  if (mixMode()) {
+    registry_->hide(windows::ProgramSelect);
+  }
+  startHint_->setVisible(false);
+  panel_->setMixMode(mixMode());
+  panel_->setVisible(true);
+  Refresh_Actions();
+  placeModeWindows();
+}
+
+void MainWindow::placeModeWindows() {
+  const QPoint topLeft = mainArea_->mapToGlobal(QPoint(0, 0));
+  if (mixMode()) {
+    QWidget* mixWindow = registry_->showAt(windows::MixWindow, topLeft);
+    if (registry_->isShown(windows::ProgramPanel)) {
+      registry_->hide(windows::ProgramPanel);
+      if (QWidget* programPanel = registry_->existing(windows::ProgramPanel); programPanel && mixWindow) {
+        const QPoint below = topLeft + QPoint(0, mixWindow->frameGeometry().height());
+        programPanel->move(programPanel->isWindow() ? below : programPanel->parentWidget()->mapFromGlobal(below));
+      }
+    }
+  } else {
+    registry_->showAt(windows::ProgramPanel, topLeft);
+  }
+}
+
+// ---- Commands.
+
+void MainWindow::open(const QString& name) { registry_->open(name); }
+
+void MainWindow::Hide_Editors() { registry_->hideAll(windows::HiddenOnModeSwitch); }
+
+void MainWindow::Switch_Mode(int mode) { session_.Switch_Mode(mode); }
+
+void MainWindow::Toggle_OnLine() { session_.Toggle_OnLine(); }
+
+void MainWindow::Select_Channel(int channel) {
+  AppState& s = session_.state();
+  if (!s.mixMode() || channel < 0 || channel >= ChannelCount) {
+    return;
+  }
+  s.CurrentChannel = channel;
+  const auto& row = session_.mix().Channels[static_cast<std::size_t>(channel)];
+  s.ChannelProgramNumber[static_cast<std::size_t>(channel)] = row[MixParam::Program];
+  s.ChannelBank[static_cast<std::size_t>(channel)] = row[MixParam::Bank];
+  panel_->setCurrentChannel(channel);
+  Q_EMIT channelSelected(channel);
+  Receive_Current(session_, DumpKind::Program);
+}
+
+void MainWindow::Open_MidiSetup() {
+  if (!registry_->canOpen(windows::MidiSetup)) {
+    return;
+  }
+  // The setup tests the connection: it needs the link ON-LINE.
+  session_.Set_OnLine(true);
+  open(windows::MidiSetup);
+}
+
+void MainWindow::Toggle_MousePiano() {
+  QWidget* piano = registry_->window(windows::MousePiano);
+  if (piano == nullptr) {
+    return;
+  }
+  if (piano->parentWidget() != pianoSlot_) {
+    piano->setParent(pianoSlot_);
+    pianoSlot_->layout()->addWidget(piano);
+  }
+  const bool show = !pianoSlot_->isVisible();
+  piano->setVisible(show);
+  pianoSlot_->setVisible(show);
+  Refresh_Actions();
+}
+
+void MainWindow::Choose_Model(int model) {
+  if (session_.Change_Model(model)) {
+    // A new model's name tables need a fresh start: the settings keep the choice.
+    close();
+    return;
+  }
+  if (QAction* entry = action(QStringLiteral("mnuModel%1").arg(session_.state().QsModel))) {
+    entry->setChecked(true);
+  }
+  refreshCaption();
+}
+
+void MainWindow::Show_Help() { registry_->show(windows::Help); }
+
+void MainWindow::Open_Tutorial() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpIndexPage().string())));
+}
+
+void MainWindow::Show_About() {
+  AboutBox box(this);
+  ui_.runModal(box);
+}
+
+// ---- Start and end.
+
+void MainWindow::Load(const QString& commandLine) {
+  AppState& s = session_.state();
+  const DrumKitRead kit = ReadDK(session_.paths().dataFolder / std::string(DrumKitFileName));
+  if (kit) {
+    applyNamesAndNotes(noteInput_.pads(), *kit.pads);
+  }
+  Choose_Model(s.QsModel);
+  s.ChannelBank[static_cast<std::size_t>(s.CurrentChannel)] = 0;
+  if (s.EditorHandlesProgramSelect) {
+    session_.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
+  }
+  session_.Request_Dump(RequestGlobal);
+
+  QString file = commandLine;
+  if (file.size() > 4 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"'))) {
+    file = file.mid(1, file.size() - 2);
+  }
+  if (file.isEmpty()) {
+    return;
+  }
+  if (file.endsWith(QLatin1String("qmp"), Qt::CaseInsensitive)) {
+    Switch_Mode(1);
+    if (!registry_->openFile(windows::MixLoader, file)) {
+      ui_.Set_Status(" The Mix Loader cannot open " + file.toStdString() + " yet");
+    }
+  } else if (!registry_->openFile(windows::DumpAll, file)) {
+    ui_.Set_Status(" The Dump ALL manager cannot open " + file.toStdString() + " yet");
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    session_.Write_Settings();
+    registry_->hideEverything();
+    if (geometry_ != nullptr) {
+      geometry_->save(*this);
+      geometry_->sync();
+    }
+    // Writes the settings once more with anything the windows changed while closing, and closes the ports last.
+    session_.Shutdown();
+  }
+  event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    Q_EMIT activated();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+}  // namespace pw::gui
