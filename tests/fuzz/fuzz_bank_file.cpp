@@ -1,0 +1,56 @@
+// Bank and dump-all readers. The input is used twice: as the file itself, and as changes (offset, byte) to a
+// whole dump-all image built from the default dumps, so that short inputs reach deep into 79479-byte files.
+// Whatever a reader accepts is whole: every record a complete dump of its kind.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/files/bank_file.h"
+#include "core/files/dump_all.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+pw::Bytes defaultImage(int order) {
+  using pw::DumpKind;
+  std::vector<DumpKind> blocks{DumpKind::Program, DumpKind::Effects, DumpKind::Mix, DumpKind::Global};
+  std::rotate(blocks.begin(), blocks.begin() + order % 4, blocks.end());
+  pw::Bytes image;
+  for (DumpKind k : blocks)
+    for (std::size_t s = 0; s < pw::bankSlotCount(k); ++s) pw::append(image, pw::defaultDump(k));
+  return image;
+}
+
+void readAll(pw::ByteView file) {
+  for (pw::DumpKind kind : {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix}) {
+    auto block = pw::readBankFileBlock(kind, file);
+    check(block.value.has_value() == block.reason.empty());
+    if (!block) continue;
+    check(block->size() == pw::bankSlotCount(kind));
+    for (const auto& r : *block) check(!pw::whyNotDumpOfKind(kind, r));
+  }
+  auto all = pw::parseDumpAll(file);
+  if (all) {
+    auto again = pw::concatDumpAllImage(all->slots(), all->global);
+    check(again.has_value() && again->size() == file.size());
+  }
+  for (const auto& b : pw::walkBlocks(file)) check(b.offset + pw::bankBlockLength(b.kind) <= file.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  pw::ByteView in(data, size);
+  readAll(in);
+  if (size >= 1) {
+    pw::Bytes image = defaultImage(in[0]);
+    for (std::size_t i = 1; i + 3 <= size; i += 3) {
+      const std::size_t offset = (std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size();
+      image[offset] = in[i + 2];
+    }
+    readAll(image);
+  }
+  return 0;
+}
