@@ -1,5 +1,6 @@
 #include "cli/json_text.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace pw::cli {
@@ -30,30 +31,50 @@ std::string jsonString(std::string_view text) {
   return out;
 }
 
-JsonObject::JsonObject(std::ostream& out) : out_(out) { out_ << '{'; }
-JsonObject::~JsonObject() { out_ << '}'; }
+JsonObject::JsonObject(std::string& out) : out_(out) { out_.push_back('{'); }
+JsonObject::~JsonObject() { out_.push_back('}'); }
 
 void JsonObject::key(std::string_view name) {
-  if (!first_) out_ << ',';
+  if (!first_) out_.push_back(',');
   first_ = false;
-  out_ << jsonString(name) << ':';
+  out_ += jsonString(name);
+  out_.push_back(':');
 }
+
+namespace {
+
+void writeInteger(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
 
 JsonObject& JsonObject::number(std::string_view name, long long value) {
   key(name);
-  out_ << value;
+  writeInteger(out_, value);
   return *this;
 }
 
-JsonObject& JsonObject::number(int field, long long value) { return number(std::to_string(field), value); }
+JsonObject& JsonObject::number(int field, long long value) {
+  // A field number needs no escaping: "12":value.
+  if (!first_) out_.push_back(',');
+  first_ = false;
+  out_.push_back('"');
+  writeInteger(out_, field);
+  out_.append("\":");
+  writeInteger(out_, value);
+  return *this;
+}
 
 JsonObject& JsonObject::text(std::string_view name, std::string_view value) {
   key(name);
-  out_ << jsonString(value);
+  out_ += jsonString(value);
   return *this;
 }
 
-std::ostream& JsonObject::member(std::string_view name) {
+std::string& JsonObject::member(std::string_view name) {
   key(name);
   return out_;
 }

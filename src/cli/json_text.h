@@ -3,7 +3,6 @@
 // numbers. Names of the instrument may hold any byte; bytes from 128 up are written as \u00XX so the output stays
 // plain ASCII whatever character set the name was typed in.
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,11 @@ namespace pw::cli {
 // `text` as a quoted JSON string.
 std::string jsonString(std::string_view text);
 
-// Writes `{"k":v,...}` one member at a time, commas included.
+// Appends `{"k":v,...}` to a text one member at a time, commas included. The text is written to a stream by the
+// caller, a whole message at a time: a bank's JSON is millions of small numbers.
 class JsonObject {
  public:
-  explicit JsonObject(std::ostream& out);
+  explicit JsonObject(std::string& out);
   ~JsonObject();
   JsonObject(const JsonObject&) = delete;
   JsonObject& operator=(const JsonObject&) = delete;
@@ -23,12 +23,12 @@ class JsonObject {
   JsonObject& number(std::string_view key, long long value);
   JsonObject& number(int key, long long value);  // a field number as the key
   JsonObject& text(std::string_view key, std::string_view value);
-  // The key and colon; the caller writes the value straight to the stream.
-  std::ostream& member(std::string_view key);
+  // The key and colon; the caller appends the value.
+  std::string& member(std::string_view key);
 
  private:
   void key(std::string_view key);
-  std::ostream& out_;
+  std::string& out_;
   bool first_ = true;
 };
 

@@ -75,9 +75,27 @@ class JsonListing {
  public:
   explicit JsonListing(std::ostream& out) : out_(out) { out_ << '['; }
   void message(const ScannedMessage& m, ByteView bytes) {
-    next();
+    writeMessage(start(), m, bytes);
+    flush();
+  }
+  void sound(int number, const ScannedMessage& m, ByteView text) {
+    writeSound(start(), number, m, text);
+    flush();
+  }
+  void dm(std::string_view kind, std::size_t offset, std::size_t length, std::string_view name) {
+    {
+      JsonObject object(start());
+      object.text("type", kind).number("offset", static_cast<long long>(offset)).number("length", static_cast<long long>(length));
+      if (!name.empty()) object.text("name", name);
+    }
+    flush();
+  }
+  void end() { out_ << (first_ ? "]\n" : "\n]\n"); }
+
+ private:
+  static void writeMessage(std::string& text, const ScannedMessage& m, ByteView bytes) {
     if (m.truncated) {
-      JsonObject object(out_);
+      JsonObject object(text);
       object.text("type", "truncated");
       if (m.kind) object.text("kind", dumpKindName(*m.kind));
       if (m.opcode) object.number("opcode", *m.opcode);
@@ -88,7 +106,7 @@ class JsonListing {
       return;
     }
     if (!m.kind) {
-      JsonObject object(out_);
+      JsonObject object(text);
       object.text("type", "message");
       if (m.opcode) object.number("opcode", *m.opcode).text("message", opcodeName(*m.opcode));
       if (m.number) object.number("number", *m.number);
@@ -96,38 +114,32 @@ class JsonListing {
       return;
     }
     switch (*m.kind) {
-      case DumpKind::Program: writeProgramJson(out_, bytes); break;
-      case DumpKind::Mix: writeMixJson(out_, bytes); break;
-      case DumpKind::Effects: writeEffectsJson(out_, bytes, m.description); break;
-      case DumpKind::Global: writeGlobalJson(out_, bytes); break;
+      case DumpKind::Program: writeProgramJson(text, bytes); break;
+      case DumpKind::Mix: writeMixJson(text, bytes); break;
+      case DumpKind::Effects: writeEffectsJson(text, bytes, m.description); break;
+      case DumpKind::Global: writeGlobalJson(text, bytes); break;
     }
   }
-  void sound(int number, const ScannedMessage& m, ByteView text) {
-    next();
+  static void writeSound(std::string& text, int number, const ScannedMessage& m, ByteView soundText) {
     ProgramRecord record;
-    if (!Decode_SoundText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), record)) {
-      JsonObject object(out_);
-      object.text("type", "sound").number("number", number).text("name", m.description).text("error", "not a Sound");
+    JsonObject object(text);
+    object.text("type", "sound").number("number", number).text("name", m.description);
+    if (!Decode_SoundText(std::string_view(reinterpret_cast<const char*>(soundText.data()), soundText.size()), record)) {
+      object.text("error", "not a Sound");
       return;
     }
-    JsonObject object(out_);
-    object.text("type", "sound").number("number", number).text("name", m.description);
     writeSoundJson(object.member("sound"), record, ClipboardSlot);
   }
-  void dm(std::string_view kind, std::size_t offset, std::size_t length, std::string_view name) {
-    next();
-    JsonObject object(out_);
-    object.text("type", kind).number("offset", static_cast<long long>(offset)).number("length", static_cast<long long>(length));
-    if (!name.empty()) object.text("name", name);
-  }
-  void end() { out_ << (first_ ? "]\n" : "\n]\n"); }
-
- private:
-  void next() {
-    out_ << (first_ ? "\n" : ",\n");
+  // Each object is built in one text and written whole.
+  std::string& start() {
+    text_.assign(first_ ? "\n" : ",\n");
     first_ = false;
+    return text_;
   }
+  void flush() { out_.write(text_.data(), static_cast<std::streamsize>(text_.size())); }
+
   std::ostream& out_;
+  std::string text_;
   bool first_ = true;
 };
 

@@ -23,7 +23,7 @@ void writeFrame(JsonObject& object, std::string_view type, ByteView dump, bool w
 
 }  // namespace
 
-void writeSoundJson(std::ostream& out, const ProgramRecord& record, int slot) {
+void writeSoundJson(std::string& out, const ProgramRecord& record, int slot) {
   JsonObject sound(out);
   sound.number("mode", record.sound(slot, ModeField));
   if (!record.isDrumKit(slot)) {
@@ -31,33 +31,33 @@ void writeSoundJson(std::ostream& out, const ProgramRecord& record, int slot) {
     for (const SoundFieldRow& row : SoundFieldTable().subspan(1)) fields.number(row.number, record.sound(slot, row.number));
     return;
   }
-  std::ostream& drums = sound.member("drums");
-  drums << '[';
+  std::string& drums = sound.member("drums");
+  drums.push_back('[');
   for (int d = 0; d < DrumCount; ++d) {
-    if (d > 0) drums << ',';
+    if (d > 0) drums.push_back(',');
     JsonObject drum(drums);
     for (const DrumFieldRow& row : DrumFieldTable()) drum.number(row.number, record.drum(d, slot, row.number));
   }
-  drums << ']';
+  drums.push_back(']');
   sound.number("enable", record.sound(slot, SoundEnableField));
 }
 
-void writeProgramJson(std::ostream& out, ByteView dump) {
+void writeProgramJson(std::string& out, ByteView dump) {
   ProgramRecord record;
   Unpack_Program(dump, record);
   JsonObject object(out);
   writeFrame(object, "program", dump, true);
   object.text("name", record.ProgramName);
-  std::ostream& sounds = object.member("sounds");
-  sounds << '[';
+  std::string& sounds = object.member("sounds");
+  sounds.push_back('[');
   for (int s = 0; s < SoundCount; ++s) {
-    if (s > 0) sounds << ',';
+    if (s > 0) sounds.push_back(',');
     writeSoundJson(sounds, record, s);
   }
-  sounds << ']';
+  sounds.push_back(']');
 }
 
-void writeMixJson(std::ostream& out, ByteView dump) {
+void writeMixJson(std::string& out, ByteView dump) {
   MixRecord mix;
   Decode_Mix(dump, mix);
   JsonObject object(out);
@@ -65,18 +65,18 @@ void writeMixJson(std::ostream& out, ByteView dump) {
   object.text("name", mix.Name);
   object.number("fx_program_channel", mix.FxProgramChannel);
   object.number("fx_channel", mix.FxChannel);
-  std::ostream& channels = object.member("channels");
-  channels << '[';
+  std::string& channels = object.member("channels");
+  channels.push_back('[');
   for (int c = 0; c < MixChannelCount; ++c) {
-    if (c > 0) channels << ',';
+    if (c > 0) channels.push_back(',');
     JsonObject channel(channels);
     for (const MixChannelField& field : MixChannelFields())
       channel.number(field.param, mix.Channels[static_cast<std::size_t>(c)][field.param]);
   }
-  channels << ']';
+  channels.push_back(']');
 }
 
-void writeEffectsJson(std::ostream& out, ByteView dump, std::string_view description) {
+void writeEffectsJson(std::string& out, ByteView dump, std::string_view description) {
   const EffectsRecord record = Decode_Effects(dump);
   JsonObject object(out);
   writeFrame(object, "effects", dump, true);
@@ -85,7 +85,7 @@ void writeEffectsJson(std::ostream& out, ByteView dump, std::string_view descrip
   for (int p = EffectsConfigParam; p <= LastEffectsParam; ++p) params.number(p, record.Params[static_cast<std::size_t>(p)]);
 }
 
-void writeGlobalJson(std::ostream& out, ByteView dump) {
+void writeGlobalJson(std::string& out, ByteView dump) {
   const GlobalRecord record = Decode_Global(dump);
   JsonObject object(out);
   object.text("type", "global");
