@@ -137,6 +137,19 @@ void Session::Decode_Global() {
   ui_.Set_DeviceState(Global_StatusText(global_));
 }
 
+void Session::Activate_GlobalSettings() {
+  state_.TroubleState = TroubleIdle;
+  state_.LastAnswer = 0;
+  Request_Dump(RequestGlobal);
+}
+
+void Session::Save_GlobalSettings() {
+  // The timer keeps running; each tick lets a request that got no answer in time lapse.
+  globalsSaveTimer_.startRepeating(GlobalsSaveWindow, [this] { state_.SaveGlobalsOnReceive = false; });
+  Activate_GlobalSettings();
+  state_.SaveGlobalsOnReceive = true;
+}
+
 // ---- Sounds through the clipboard slot.
 
 void Session::Copy_Sound(int sound) { pw::Copy_Sound(program_, sound, models_, soundClipboard_); }

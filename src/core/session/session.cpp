@@ -16,6 +16,7 @@ Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, Se
       banks_(paths_.dataFolder),
       sendQueue_(scheduler, [this](const Bytes& message) { link_.SendSysEx(message); }),
       writeTimer_(scheduler),
+      globalsSaveTimer_(scheduler),
       pool_(*this),
       trouble_(*this),
       transmit_(*this) {

@@ -179,6 +179,11 @@ class Session {
   void Load_Effects();
   void Store_UserEffects(int bank, int number);
   void Decode_Global();
+  // The global settings window: activation asks the device for its global data; "Save Global Settings" also
+  // saves the answer, if it comes before the next tick of the window's 500 ms timer.
+  static constexpr Milliseconds GlobalsSaveWindow{500};
+  void Activate_GlobalSettings();
+  void Save_GlobalSettings();
   void Copy_Sound(int sound);
   bool Copy_BankSound(ByteView dump, int sound);
   void Paste_Sound(int sound);
@@ -286,6 +291,7 @@ class Session {
   int writeSteps_ = 0;
   int undoSuppressed_ = 0;  // inside a compound step: its parts are not steps of their own
   SingleTimer writeTimer_;
+  SingleTimer globalsSaveTimer_;
   ReceivePool pool_;
   CommunicationCheck trouble_;
   BankTransmit transmit_;

@@ -107,3 +107,60 @@ TEST_F(ScriptedSessionTest, IdentityReplyShowsTheSoftwareVersion) {
 
 }  // namespace
 }  // namespace pw::test
+
+namespace pw::test {
+namespace {
+
+TEST_F(ScriptedSessionTest, SavedGlobalsAreWrittenWhenTheAnswerComesInTime) {
+  ui.chosenFile = world.folder / "globals.syx";
+  device.expect(globalRequest(), {DefaultGlobalDump()});
+  session.Save_GlobalSettings();
+  clock.runDue();
+  EXPECT_EQ(ui.dialogs, std::vector<std::string>{"Save QS Globals"});
+  EXPECT_EQ(readWholeFile(world.folder / "globals.syx"), std::optional<Bytes>(DefaultGlobalDump()));
+  EXPECT_FALSE(state.SaveGlobalsOnReceive);
+}
+
+TEST_F(ScriptedSessionTest, SaveOfGlobalsLapsesAtTheNextTick) {
+  device.expect(globalRequest());
+  session.Save_GlobalSettings();
+  clock.advance(Milliseconds{500});
+  EXPECT_FALSE(state.SaveGlobalsOnReceive);
+  device.send(DefaultGlobalDump());
+  clock.runDue();
+  EXPECT_TRUE(ui.dialogs.empty());
+}
+
+TEST_F(ScriptedSessionTest, StoringAPresetBankProgramOnlyRenamesTheChannel) {
+  state.ProgramBuffer[0] = programDump(0x02, 0);
+  const Bytes before = session.banks().BankPrograms(4, 2);
+  session.Store_BankProgram(2, 4, "PRESET    ");
+  EXPECT_EQ(state.ProgramNames[0], "PRESET    ");
+  EXPECT_EQ(session.banks().BankPrograms(4, 2), before);
+  EXPECT_EQ(ui.count(CoreEvent::BankChanged), 0u);
+}
+
+// While a question box is open, what arrives waits; afterwards it is handled once, in order.
+TEST_F(ScriptedSessionTest, NothingIsLostOrHandledTwiceAroundAQuestion) {
+  session.Receive_Bank(ReceivePrograms, UserBank);
+  Bytes fragment = programDump(0x00, 0);
+  fragment.erase(fragment.begin() + 100, fragment.begin() + 101);
+  device.expect(userProgramRequest(0), {fragment});
+  bool statusDuringQuestion = false;
+  ui.onQuestion = [&](const std::string&) {
+    device.send(programDump(0x00, 0, 0x77));  // arrives while the box is open
+    clock.runDue();                           // the event loop goes on under the box
+    statusDuringQuestion = session.pool().itemStatus()[0] == ItemStatus::Incomplete;
+  };
+  session.pool().Start();
+  clock.runDue();
+  EXPECT_TRUE(statusDuringQuestion);
+  EXPECT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(session.pool().itemStatus()[0], ItemStatus::Received);
+  EXPECT_EQ(session.pool().PoolIndex, 1);
+  device.ignoreUnexpected = true;
+  session.pool().Close();
+}
+
+}  // namespace
+}  // namespace pw::test
