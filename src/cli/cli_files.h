@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/cli_command.h"
 #include "core/files/file_result.h"
 #include "core/util/bytes.h"
 
@@ -18,15 +19,11 @@ void writeOutput(const std::filesystem::path& path, ByteView bytes);
 
 // Throws Failure with the status's reason when it is not ok.
 void require(const FileStatus& status);
-template <class T>
-T require(FileRead<T> read);
-
-}  // namespace pw::cli
-
-#include "cli/cli_command.h"
 
 template <class T>
-T pw::cli::require(FileRead<T> read) {
+T require(FileRead<T> read) {
   if (!read) throw Failure(read.reason);
   return std::move(*read);
 }
+
+}  // namespace pw::cli

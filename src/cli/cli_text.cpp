@@ -1,5 +1,6 @@
 #include "cli/cli_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pw::cli {
@@ -19,6 +20,10 @@ std::string slotText(int slot) {
   std::string text = std::to_string(slot);
   if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
   return text;
+}
+
+bool isNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string printable(std::string_view text) {

@@ -12,6 +12,8 @@ std::string trimmed(std::string_view text);
 std::string trimmedRight(std::string_view text);
 // Slots as the librarian shows them: "000".."127".
 std::string slotText(int slot);
+// True for a non-empty text of decimal digits only.
+bool isNumber(std::string_view text);
 // The text with bytes outside 32..126 shown as \xHH, for plain-text listings.
 std::string printable(std::string_view text);
 

@@ -54,7 +54,9 @@ std::vector<ItemType> typesTakenBy(FileKind kind) {
   return {};
 }
 
-const std::vector<Bytes>& listOf(const ItemLists& items, ItemType type) {
+// The list of a type, const or not as the lists are.
+template <class Lists>
+auto& listOf(Lists& items, ItemType type) {
   switch (type) {
     case ItemType::Program: return items.programs;
     case ItemType::Mix: return items.mixes;
@@ -63,10 +65,6 @@ const std::vector<Bytes>& listOf(const ItemLists& items, ItemType type) {
     case ItemType::Sound: return items.sounds;
   }
   return items.programs;
-}
-
-std::vector<Bytes>& listOf(ItemLists& items, ItemType type) {
-  return const_cast<std::vector<Bytes>&>(listOf(static_cast<const ItemLists&>(items), type));
 }
 
 constexpr std::array<ItemType, 5> AllTypes{ItemType::Program, ItemType::Effects, ItemType::Mix, ItemType::Global,

@@ -6,6 +6,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_files.h"
+#include "cli/cli_text.h"
 #include "cli/data_folder.h"
 #include "cli/name_export.h"
 #include "core/models/model_loader.h"
@@ -18,7 +19,7 @@ namespace {
 int numberOption(const Arguments& args, std::string_view name, int fallback, int min, int max) {
   const std::string text = args.option(name);
   if (text.empty()) return fallback;
-  if (!std::all_of(text.begin(), text.end(), ::isdigit) || text.size() > 3)
+  if (!isNumber(text) || text.size() > 3)
     throw UsageError("--" + std::string(name) + " takes a number");
   const int value = std::stoi(text);
   if (value < min || value > max)
@@ -30,7 +31,7 @@ std::vector<int> cardList(const Arguments& args) {
   std::vector<int> cards;
   std::stringstream list(args.option("cards"));
   for (std::string item; std::getline(list, item, ',');) {
-    if (item.empty() || item.size() > 2 || !std::all_of(item.begin(), item.end(), ::isdigit))
+    if (!isNumber(item) || item.size() > 2)
       throw UsageError("--cards takes card numbers 1..16, separated by commas");
     const int card = std::stoi(item);
     if (card < 1 || card > 16) throw UsageError("--cards takes card numbers 1..16");

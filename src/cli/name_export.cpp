@@ -4,6 +4,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_files.h"
+#include "cli/cli_text.h"
 #include "cli/file_items.h"
 #include "core/models/model_info.h"
 #include "core/patchnames/export_names.h"
@@ -28,8 +29,7 @@ std::vector<BankFileArgument> parseBankFiles(const std::vector<std::string>& arg
   for (const std::string& argument : arguments) {
     BankFileArgument file{.bank = next, .path = argument};
     const auto equals = argument.find('=');
-    if (equals != std::string::npos && equals > 0 && equals <= 2 &&
-        std::all_of(argument.begin(), argument.begin() + static_cast<std::ptrdiff_t>(equals), ::isdigit)) {
+    if (equals != std::string::npos && equals <= 2 && isNumber(std::string_view(argument).substr(0, equals))) {
       file.bank = std::stoi(argument.substr(0, equals));
       file.path = argument.substr(equals + 1);
     }

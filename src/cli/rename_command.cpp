@@ -29,7 +29,7 @@ SlotChoice parseSlot(const std::string& text) {
     if (!choice.type) throw UsageError("SLOT " + text + ": the kind is program, mix, effects or sound");
     number = text.substr(colon + 1);
   }
-  if (number.empty() || number.size() > 4 || !std::all_of(number.begin(), number.end(), ::isdigit))
+  if (!isNumber(number) || number.size() > 4)
     throw UsageError("SLOT " + text + ": give a slot number, as in 5 or mix:5");
   choice.slot = std::stoi(number);
   return choice;
