@@ -28,9 +28,10 @@ class BankTables {
   // The preset banks' names from the model's factory tables (banks 1..4); other banks keep theirs.
   void applyPresetNames(const ModelTables& tables);
 
-  // Reads the bank's cache once per run. A missing file, one of another length, or one whose blocks do not hold
-  // complete dumps gives every slot the default message and the file is written anew; the result reports a
-  // failed write (the tables are filled all the same).
+  // Reads the bank's cache once per run. A missing file or one of another length gives every slot the default
+  // message and the file is written anew; the result reports a failed write (the tables are filled all the
+  // same). In a file of the right length a block that is missing or not made of complete dumps gets the default
+  // messages and the other blocks are kept, so the tables are always whole.
   FileStatus Open_BankCache(int bank);
   bool BankCacheLoaded(int bank) const;
 
