@@ -35,7 +35,8 @@ std::filesystem::path virtualMemoryPath() { return userDataDir(CreateFolder::Yes
 
 }  // namespace
 
-Application::Application(AppOptions options) : options_(std::move(options)) {}
+Application::Application(AppOptions options)
+    : options_(std::move(options)), ui_(std::make_unique<QtUserInterface>()) {}
 
 Application::~Application() {
   // Windows first, then the session (which closes the ports it opened), then the port services themselves.
@@ -52,7 +53,6 @@ Application::~Application() {
 }
 
 bool Application::Start() {
-  ui_ = std::make_unique<QtUserInterface>();
   if (options_.checkOtherInstance) {
     instance_ = std::make_unique<InstanceGuard>();
     if (!instance_->isFirstInstance() &&

@@ -40,12 +40,14 @@ class Application final : public QObject {
   // Runs the start-up: false when the user chose not to run a second instance (nothing has been opened then).
   bool Start();
 
+  // Whether Start has built the program (false after a Cancel at the second-instance question).
+  bool started() const { return main_ != nullptr; }
   MainWindow& mainWindow() { return *main_; }
   Session& session() { return *session_; }
   QtUserInterface& ui() { return *ui_; }
   NoteInput& noteInput() { return *noteInput_; }
   QtScheduler& scheduler() { return *scheduler_; }
-  VirtualQs& virtualQs() { return *virtualQs_; }
+  VirtualQs* virtualQs() { return virtualQs_.get(); }
 
  private:
   void buildPorts();

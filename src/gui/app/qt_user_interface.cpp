@@ -98,6 +98,9 @@ int QtUserInterface::Choose_Model() {
 }
 
 std::optional<std::filesystem::path> QtUserInterface::Choose_File(const FileDialogRequest& request) {
+  if (chooseFile) {
+    return chooseFile(request);
+  }
   QFileDialog dialog(parentWindow_, qText(request.title));
   dialog.setObjectName(QStringLiteral("FileDialog"));
   const bool save = request.verb == FileDialogRequest::Verb::Save;

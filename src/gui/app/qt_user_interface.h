@@ -41,6 +41,8 @@ class QtUserInterface final : public QObject, public UserInterface {
 
   // Runs a box and returns its result code (QDialog::Accepted or Rejected).
   std::function<int(QDialog& box)> runModal;
+  // Chooses a file instead of the file dialog when set (tests, scripted use).
+  std::function<std::optional<std::filesystem::path>(const FileDialogRequest&)> chooseFile;
   // Windows parent their boxes to this one (the main window once it exists).
   void setParentWindow(QWidget* window) { parentWindow_ = window; }
   QWidget* parentWindow() const { return parentWindow_; }

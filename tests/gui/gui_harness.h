@@ -1,0 +1,86 @@
+#pragma once
+// What every window test needs: throw-away configuration, data and runtime folders with a settings file, the
+// whole program started on the virtual instrument, and an answering machine for the modal boxes that records
+// which box showed which text.
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/app/application.h"
+
+class QDialog;
+
+namespace pw::gui::test {
+
+// Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR at fresh folders for as long as it lives.
+class ScratchHome {
+ public:
+  ScratchHome();
+  ~ScratchHome();
+  QString configDir() const;  // .../patchwright
+  QString dataDir() const;
+  QString runtimeDir() const;
+  // Writes a settings file as a first run leaves it, with this model.
+  void writeSettings(int model = 0);
+  std::string settingsText() const;
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray saved_[3];
+};
+
+struct ShownBox {
+  QString name;  // objectName: Mesx, msbo, MsOK, QmodCh, ...
+  QString text;
+};
+
+// Answers every box: OK (or the given model) unless told otherwise, and keeps a list of what was shown.
+class BoxRecorder {
+ public:
+  int answer(QDialog& box);
+
+  std::vector<ShownBox> shown;
+  bool answerOk = true;
+  int model = 0;
+  int count(const QString& name) const;
+};
+
+// The program, started in scratch folders with the virtual instrument and no real MIDI ports.
+class RunningApp {
+ public:
+  explicit RunningApp(ScratchHome& home, AppOptions options = AppOptions{.commandLine = {}, .checkOtherInstance = false});
+  ~RunningApp();
+  bool start();
+
+  Application& app() { return *app_; }
+  BoxRecorder boxes;
+  // The file a save dialog chooses (empty: cancel).
+  QString saveAs;
+
+ private:
+  std::unique_ptr<Application> app_;
+};
+
+// Lets the virtual instrument answer and queued events run.
+void settle(int milliseconds = 150);
+
+}  // namespace pw::gui::test
+
+// A QTest main that runs on the offscreen platform unless another one was asked for.
+#define PW_GUI_TEST_MAIN(TestClass)                            \
+  int main(int argc, char** argv) {                            \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {      \
+      qputenv("QT_QPA_PLATFORM", "offscreen");                 \
+    }                                                          \
+    QApplication app(argc, argv);                              \
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);         \
+    TestClass test;                                            \
+    QTEST_SET_MAIN_SOURCE_PATH                                 \
+    return QTest::qExec(&test, argc, argv);                    \
+  }

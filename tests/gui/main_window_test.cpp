@@ -1,0 +1,273 @@
+// The main window against the virtual instrument: mode switches and what they send, ON-LINE and OFF-LINE, saving
+// while OFF-LINE, the model menu, what is hidden before the first mode switch, and accessible names.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "core/global/global_fields.h"
+#include "core/session/session.h"
+#include "core/sysex/catalogue.h"
+#include "core/sysex/edit_message.h"
+#include "gui/app/qt_user_interface.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/panel_bar.h"
+#include "gui/shell/window_names.h"
+#include "gui/shell/window_registry.h"
+#include "gui_harness.h"
+#include "virtualqs/virtual_qs.h"
+
+using namespace pw;
+using namespace pw::gui;
+using namespace pw::gui::test;
+
+namespace {
+
+// What the virtual instrument received since its log was last cleared.
+std::vector<Bytes> received(VirtualQs& device) {
+  std::vector<Bytes> messages;
+  for (const VirtualQsLogEntry& entry : device.log()) {
+    if (entry.direction == VirtualQsLogEntry::Direction::In) {
+      messages.push_back(entry.message);
+    }
+  }
+  return messages;
+}
+
+QString hex(const Bytes& bytes) { return QString::fromStdString(hexSpaced(bytes)); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder();
+  void offLineTwiceShowsOneMessageAndRestoresTheCaption();
+  void savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi();
+  void anotherModelTellsTheUserToRestartAndKeepsTheChoice();
+  void dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch();
+  void entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled();
+  void everyControlOfTheMainWindowHasAnAccessibleName();
+  void choosingAMixChannelAsksForItsProgram();
+};
+
+void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  VirtualQs& device = *running.app().virtualQs();
+  main.Switch_Mode(0);
+  settle();
+  device.clearLog();
+
+  main.activateWindow();
+  QTest::keyClick(&main, Qt::Key_F6);
+  settle();
+
+  const std::vector<Bytes> sent = received(device);
+  QVERIFY2(sent.size() >= 4, qPrintable(QString::number(sent.size())));
+  QCOMPARE(hex(sent[0]), hex(modeSelect(1)));
+  const std::optional<DecodedEdit> programSelect = Decode_EditMessage(sent[1]);
+  QVERIFY(programSelect.has_value());
+  const std::optional<EditAddress> address = globalEditAddress(GlobalParam::ProgramSelect);
+  QVERIFY(address.has_value());
+  QCOMPARE(hex(sent[1]), hex(Build_EditMessage(*address, running.app().session().state().GlobalChannel + 2)));
+  QCOMPARE(hex(sent[2]), hex(globalRequest()));
+  QCOMPARE(hex(sent[3]), hex(mixRequest(MixEditBufferNumber)));
+  QCOMPARE(running.app().session().state().EditMode, 1);
+  QVERIFY(main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
+}
+
+void MainWindowTest::offLineTwiceShowsOneMessageAndRestoresTheCaption() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  QAction* entry = main.action(QStringLiteral("mnuOnLine"));
+  QCOMPARE(entry->text(), QStringLiteral("OFF-LINE"));
+
+  entry->trigger();
+  QCOMPARE(entry->text(), QStringLiteral("ON-LINE"));
+  QVERIFY(running.app().session().state().offLine());
+  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
+  QCOMPARE(running.boxes.shown.back().text,
+           QStringLiteral(" Patchwright set to OFF-LINE mode.\nNo messages will be sent to QS!"));
+
+  entry->trigger();
+  QCOMPARE(entry->text(), QStringLiteral("OFF-LINE"));
+  QVERIFY(!running.app().session().state().offLine());
+  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
+}
+
+void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  Session& session = running.app().session();
+  VirtualQs& device = *running.app().virtualQs();
+  main.Switch_Mode(0);
+  settle(300);
+  const Bytes buffer = session.state().ProgramBuffer[0];
+  QCOMPARE(buffer.size(), ProgramDumpLength);
+
+  main.Toggle_OnLine();
+  device.clearLog();
+  running.saveAs = QDir(home.dataDir()).filePath(QStringLiteral("saved.qsp"));
+  main.action(QStringLiteral("mnuProgramSave"))->trigger();
+  settle();
+
+  QFile saved(running.saveAs);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  QCOMPARE(hex(Bytes(bytes.begin(), bytes.end())), hex(buffer));
+  QVERIFY2(received(device).empty(), "nothing may be sent while OFF-LINE");
+}
+
+void MainWindowTest::anotherModelTellsTheUserToRestartAndKeepsTheChoice() {
+  ScratchHome home;
+  home.writeSettings(0);
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  QVERIFY(main.action(QStringLiteral("mnuModel0"))->isChecked());
+  QCOMPARE(main.windowTitle(), QStringLiteral("Patchwright (QS7,8 or QSR)"));
+  QVERIFY(main.isVisible());
+
+  main.action(QStringLiteral("mnuModel2"))->trigger();
+
+  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
+  QCOMPARE(running.boxes.shown.back().text, QStringLiteral("QS Model Setting has changed.\nPlease restart Patchwright"));
+  QVERIFY(!main.isVisible());
+  // Line 15 of the settings file holds the model.
+  const QStringList lines = QString::fromStdString(home.settingsText()).split(QStringLiteral("\r\n"));
+  QVERIFY(lines.size() > 15);
+  QCOMPARE(lines[15], QStringLiteral("2"));
+}
+
+void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  // A genetics window, so that only the mode rule keeps its entry disabled.
+  main.registry().addWindow({.name = windows::Genetics, .create = [](QWidget* parent) -> QWidget* {
+                               return new QWidget(parent, Qt::Window);
+                             }});
+  main.Refresh_Actions();
+
+  for (const char* name : {"mnuMix", "mnuProgram", "mnuEffect"}) {
+    QVERIFY2(!main.menu(QString::fromLatin1(name))->menuAction()->isVisible(), name);
+  }
+  QVERIFY(!main.panelBar().isVisibleTo(&main));
+  QVERIFY(!main.action(QStringLiteral("mnuGenetics"))->isEnabled());
+  for (const char* key : {"openfile", "savefile", "receive", "transmit"}) {
+    QVERIFY2(!main.action(QString::fromLatin1(key))->isEnabled(), key);
+  }
+
+  main.Switch_Mode(0);
+  settle();
+  QVERIFY(!main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
+  QVERIFY(main.menu(QStringLiteral("mnuProgram"))->menuAction()->isVisible());
+  QVERIFY(main.menu(QStringLiteral("mnuEffect"))->menuAction()->isVisible());
+  QVERIFY(main.panelBar().isVisibleTo(&main));
+  QVERIFY(!main.panelBar().channelTabs()->isVisibleTo(&main));
+  QVERIFY(main.action(QStringLiteral("mnuGenetics"))->isEnabled());
+  QVERIFY(main.action(QStringLiteral("prgmode"))->isChecked());
+}
+
+void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  main.Switch_Mode(1);
+  settle();
+  QAction* lastCommand = main.action(QStringLiteral("mnuLastCommand"));
+  QVERIFY(lastCommand->isVisible());
+  QVERIFY(!lastCommand->isEnabled());
+
+  bool opened = false;
+  main.registry().addCommand(windows::LastCommand, [&opened] { opened = true; });
+  QVERIFY(lastCommand->isEnabled());
+  lastCommand->trigger();
+  QVERIFY(opened);
+}
+
+void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  main.Switch_Mode(1);
+  settle();
+
+  QStringList nameless;
+  for (QWidget* widget : main.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                         qobject_cast<QTabBar*>(widget) || qobject_cast<QProgressBar*>(widget) ||
+                         qobject_cast<QLabel*>(widget) || qobject_cast<QToolBar*>(widget);
+    if (!control || widget->objectName().startsWith(QLatin1String("qt_"))) {
+      continue;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+      nameless << QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+  }
+  // Every menu entry and toolbar key is named by its caption.
+  std::function<void(const QList<QAction*>&)> checkActions = [&](const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      if (action->isSeparator()) {
+        continue;
+      }
+      if (action->text().remove(QLatin1Char('&')).trimmed().isEmpty()) {
+        nameless << QStringLiteral("entry %1").arg(action->objectName());
+      }
+      if (action->menu() != nullptr) {
+        checkActions(action->menu()->actions());
+      }
+    }
+  };
+  checkActions(main.menuBar()->actions());
+  checkActions(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions());
+  QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+}
+
+void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
+  ScratchHome home;
+  home.writeSettings();
+  RunningApp running(home);
+  QVERIFY(running.start());
+  MainWindow& main = running.app().mainWindow();
+  VirtualQs& device = *running.app().virtualQs();
+  main.Switch_Mode(1);
+  settle(300);
+  device.clearLog();
+
+  main.panelBar().channelTabs()->setCurrentIndex(4);
+  settle();
+  QCOMPARE(running.app().session().state().CurrentChannel, 4);
+  QCOMPARE(main.panelBar().programList()->currentIndex(), 4);
+  const std::vector<Bytes> sent = received(device);
+  QVERIFY(!sent.empty());
+  QCOMPARE(hex(sent.front()), hex(editProgramRequest(5)));
+}
+
+PW_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
