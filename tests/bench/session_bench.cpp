@@ -43,7 +43,7 @@ Figures receive(bool dumpAll) {
   InProcessPortService ports(qs, clock);
   QuietUi ui;
   const std::filesystem::path folder = test::freshTempDir("session_bench");
-  Session session(ports, clock, ui, SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder});
+  Session session(ports, clock, ui, SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = {}});
   MidiLinkState& link = session.state().Link;
   link.MidiInQsEnabled = link.MidiOutQsEnabled = true;
   link.MidiOutQsDevice = 1;

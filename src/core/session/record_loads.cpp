@@ -114,6 +114,8 @@ void Session::Decode_Global() {
       FileDialogRequest request{.verb = FileDialogRequest::Verb::Save,
                                 .title = "Save QS Globals",
                                 .filters = {{"Sysex QS Globals (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
+                                .fileName = {},
+                                .folder = {},
                                 .confirmOverwrite = true};
       const bool wasEnabled = link_.QsInput().InputEventsEnabled();
       link_.SetInputEventsEnabled(false);
