@@ -1,11 +1,15 @@
 #include "gui/app/window_catalogue.h"
 
+#include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
+#include "gui/transfers/transfer_windows.h"
 
 namespace pw::gui {
 
 void registerAllWindows(Shell& shell) {
   registerShellWindows(shell);
+  registerTransferWindows(shell);
+  registerMousePiano(shell);
 }
 
 }  // namespace pw::gui

@@ -1,0 +1,36 @@
+#pragma once
+// `ProForm`: the progress of the send queue, while many parameter edits made in one go leave one per tick. It is
+// modal while messages remain, shows the wait cursor, and goes away by itself after the last one.
+
+#include <QDialog>
+
+class QProgressBar;
+
+namespace pw {
+class SendQueue;
+}
+
+namespace pw::gui {
+
+class QtUserInterface;
+
+class SendQueueWindow final : public QDialog {
+  Q_OBJECT
+ public:
+  SendQueueWindow(const SendQueue& queue, QtUserInterface& ui, QWidget* parent = nullptr);
+
+  // Follows the queue: shows the window while it sends, closes it when it is done.
+  void Follow();
+  QProgressBar* progress() const { return progress_; }
+
+ protected:
+  void reject() override {}  // it ends with the queue, not before
+
+ private:
+  const SendQueue& queue_;
+  QtUserInterface& ui_;
+  QProgressBar* progress_;
+  bool busy_ = false;
+};
+
+}  // namespace pw::gui
