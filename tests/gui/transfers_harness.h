@@ -1,0 +1,66 @@
+#pragma once
+// What the MIDI, transfer and piano window tests share beyond the program harness: finding a window's controls by
+// name and reading what the virtual instrument received.
+
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "core/session/session.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/window_registry.h"
+#include "gui_harness.h"
+#include "virtualqs/virtual_qs.h"
+
+namespace pw::gui::test {
+
+// A control of a window by its objectName; fails the test when it is missing.
+template <typename Control = QWidget>
+Control* control(QWidget* window, const char* name) {
+  Control* found = window == nullptr ? nullptr : window->findChild<Control*>(QString::fromLatin1(name));
+  if (found == nullptr) {
+    QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QString::fromLatin1(name))), __FILE__, __LINE__);
+  }
+  return found;
+}
+
+// Every message the instrument took in, in order, from the moment `since` entries had been logged.
+inline std::vector<Bytes> receivedByInstrument(const VirtualQs& vqs, std::size_t since = 0) {
+  std::vector<Bytes> messages;
+  std::size_t index = 0;
+  for (const VirtualQsLogEntry& entry : vqs.log()) {
+    if (index++ >= since && entry.direction == VirtualQsLogEntry::Direction::In) {
+      messages.push_back(entry.message);
+    }
+  }
+  return messages;
+}
+
+// Only the channel messages (notes, controllers) among them.
+inline std::vector<Bytes> channelMessagesReceived(const VirtualQs& vqs, std::size_t since = 0) {
+  std::vector<Bytes> messages = receivedByInstrument(vqs, since);
+  std::erase_if(messages, [](const Bytes& m) { return m.empty() || m.front() == 0xF0; });
+  return messages;
+}
+
+// The program running on the virtual instrument with a first run's settings and both QS ports enabled.
+struct StartedApp {
+  ScratchHome home;
+  RunningApp running{home};
+
+  bool start() {
+    home.writeSettings();
+    if (!running.start()) {
+      return false;
+    }
+    settle(200);
+    return true;
+  }
+  Application& app() { return running.app(); }
+  Session& session() { return running.app().session(); }
+  AppState& state() { return running.app().session().state(); }
+  VirtualQs& vqs() { return *running.app().virtualQs(); }
+  WindowRegistry& windows() { return running.app().mainWindow().registry(); }
+};
+
+}  // namespace pw::gui::test
