@@ -197,14 +197,29 @@ void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
   MainWindow& main = running.app().mainWindow();
   main.Switch_Mode(1);
   settle();
-  QAction* lastCommand = main.action(QStringLiteral("mnuLastCommand"));
-  QVERIFY(lastCommand->isVisible());
-  QVERIFY(!lastCommand->isEnabled());
+  // An entry whose window belongs to later work: the first of these that nobody has registered yet.
+  const std::pair<const char*, QString> candidates[] = {
+      {"mnuOrganize", windows::Organizer},  {"mnuDumpAll", windows::DumpAll},    {"mnuPatchView", windows::PatchView},
+      {"mnuMixLibrary", windows::MixLibrary}, {"mnuMidiMixer", windows::ChannelMixer}};
+  QAction* entry = nullptr;
+  QString opens;
+  for (const auto& [name, window] : candidates) {
+    if (!main.registry().canOpen(window)) {
+      entry = main.action(QString::fromLatin1(name));
+      opens = window;
+      break;
+    }
+  }
+  if (entry == nullptr) {
+    QSKIP("every candidate window is registered");
+  }
+  QVERIFY(entry->isVisible());
+  QVERIFY(!entry->isEnabled());
 
   bool opened = false;
-  main.registry().addCommand(windows::LastCommand, [&opened] { opened = true; });
-  QVERIFY(lastCommand->isEnabled());
-  lastCommand->trigger();
+  main.registry().addCommand(opens, [&opened] { opened = true; });
+  QVERIFY(entry->isEnabled());
+  entry->trigger();
   QVERIFY(opened);
 }
 
