@@ -95,7 +95,7 @@ void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
   window->intervalSlider()->setValue(3);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("30 mS"));
   QCOMPARE(program.state().TransferInterval[TransferMixes], 30);
-  window->reject();
+  window->close();
   QVERIFY(!window->isVisible());
 
   // Another kind has its own interval; the mixes' comes back with them.
@@ -103,11 +103,11 @@ void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive FX Bank (2)"));
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval for Effect Banks"));
   QCOMPARE(window->intervalSlider()->value(), 1);
-  window->reject();
+  window->close();
   session.Receive_Bank(ReceivePrograms, 3);
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval for Preset and Card Banks"));
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("50 mS"));
-  window->reject();
+  window->close();
   session.Receive_Bank(ReceiveMixes, UserBank);
   QCOMPARE(window->intervalSlider()->value(), 3);
 
@@ -118,7 +118,7 @@ void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
   QCOMPARE(window->intervalSlider()->value(), 1);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("10 mS"));
   QCOMPARE(program.state().TransferInterval[TransferMixes], 10);
-  window->reject();
+  window->close();
 }
 
 void TransfersBankTest::anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens() {
@@ -129,7 +129,7 @@ void TransfersBankTest::anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens() {
   BankReceiveWindow* window = receiveWindow(program);
   QCOMPARE(program.state().TransferInterval[TransferMixes], 10);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("10 mS"));
-  window->reject();
+  window->close();
 }
 
 void TransfersBankTest::closingTheWindowEndsTheReceive() {
@@ -139,7 +139,7 @@ void TransfersBankTest::closingTheWindowEndsTheReceive() {
   BankReceiveWindow* window = receiveWindow(program);
   control<QPushButton>(window, "cmdStart")->click();
   QTRY_VERIFY(program.session().pool().PoolIndex > 2);
-  window->reject();
+  QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->isVisible());
   QVERIFY(!program.state().Link.ReceiveToPool);
   QCOMPARE(program.session().pool().PoolKind, int(PoolIdle));
