@@ -1,6 +1,7 @@
 #include "gui/app/screenshots.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -72,6 +73,9 @@ int takeScreenshots(Application& app, const QString& folder) {
   settle(800);
   main.Select_Channel(2);
   settle(500);
+  if (main.registry().canOpen(windows::MousePiano)) {
+    main.Toggle_MousePiano();
+  }
   shooter.shoot(main);
 
   // Every menu of the menu bar, opened, beside the window.
@@ -117,6 +121,21 @@ int takeScreenshots(Application& app, const QString& folder) {
   if (QWidget* help = main.registry().show(windows::Help)) {
     shooter.shoot(*help);
     help->hide();
+  }
+
+  // Every other window the program has registered, as it first opens.
+  const QStringList done{windows::ByteDump, windows::Help, windows::MousePiano};
+  for (const QString& name : main.registry().windowNames()) {
+    if (done.contains(name)) {
+      continue;
+    }
+    if (QWidget* window = main.registry().window(name)) {
+      if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->setModal(false);
+      }
+      shooter.shoot(*window);
+      window->hide();
+    }
   }
 
   main.close();
