@@ -101,7 +101,11 @@ struct AppState {
   // Set by the write path just before it reloads an item it wrote, so the reload keeps it in the bank tables.
   bool StoreAfterWrite = false;
 
-  int LastAnswer = 0;  // answer of the last question (1 OK, 0 Cancel); also the windows' fill guard
+  int LastAnswer = 0;  // answer of the last question (1 OK, 0 Cancel)
+  // Held while controls are filled from a record, so that filling sends nothing. Kept apart from LastAnswer: an
+  // OK answered a moment ago must not silence the next real request.
+  int FillDepth = 0;
+  bool filling() const { return FillDepth > 0; }
 
   int PianoChannel = 0;
   int PianoVelocity = 100;

@@ -82,10 +82,10 @@ void Session::Load_Effects() {
   effects_ = Decode_Effects(state_.EffectsBuffer);
   effectsEdited_ = state_.EffectsBuffer;
   const int config = effects_.configuration();
-  state_.LastAnswer = 1;
+  ++state_.FillDepth;
   state_.EffectsShownConfig = config >= 0 && config <= 4 ? config : -1;
   notify(CoreEvent::EffectsLoaded);
-  state_.LastAnswer = 0;
+  --state_.FillDepth;
   if (state_.StoreAfterWrite) {
     Store_UserEffects(state_.EffectsBank, state_.EffectsNumber);
   }

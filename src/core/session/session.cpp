@@ -201,7 +201,7 @@ void Session::Toggle_OnLine() {
 }
 
 void Session::Receive_Current(int kind) {
-  if (state_.LastAnswer == 1) {
+  if (state_.filling()) {
     return;
   }
   switch (kind) {

@@ -89,3 +89,24 @@ TEST_F(ScriptedSessionTest, GoingOffLineTellsTheUser) {
 
 }  // namespace
 }  // namespace pw::test
+
+namespace pw::test {
+namespace {
+
+// A question answered OK leaves LastAnswer at 1; that must not be mistaken for controls being filled.
+TEST_F(ScriptedSessionTest, ReceiveCurrentIsSentAfterAQuestionAnsweredOkButNotWhileFilling) {
+  ui.answers.push_back(true);
+  EXPECT_TRUE(session.Ask("Proceed?"));
+  EXPECT_EQ(state.LastAnswer, 1);
+  device.expect(editProgramRequest(0));
+  session.Receive_Current(0);
+
+  ++state.FillDepth;
+  session.Receive_Current(0);
+  --state.FillDepth;
+  clock.runDue();
+  EXPECT_EQ(device.received.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pw::test
