@@ -58,9 +58,14 @@ Settings Session::currentSettings() const {
   s.MidiOutQsDevice = link.MidiOutQsDevice;
   s.PianoChannel = state_.PianoChannel;
   s.JoystickController = state_.JoystickController;
-  s.ExternalInEnabled = flagText(link.ExternalInEnabled);
-  s.MidiInQsEnabled = flagText(link.MidiInQsEnabled);
-  s.MidiOutQsEnabled = flagText(link.MidiOutQsEnabled);
+  // A flag the MIDI setup never changed keeps the text it was read with, so a file written before the setup was
+  // ever used still says "false".
+  const auto flag = [](bool value, const std::string& asRead) {
+    return isTrueFlag(asRead) == value ? asRead : flagText(value);
+  };
+  s.ExternalInEnabled = flag(link.ExternalInEnabled, settingsAsRead_.ExternalInEnabled);
+  s.MidiInQsEnabled = flag(link.MidiInQsEnabled, settingsAsRead_.MidiInQsEnabled);
+  s.MidiOutQsEnabled = flag(link.MidiOutQsEnabled, settingsAsRead_.MidiOutQsEnabled);
   s.GlobalChannel = state_.GlobalChannel;
   for (std::size_t i = 0; i < s.TransferInterval.size(); ++i) {
     s.TransferInterval[i] = state_.TransferInterval[i];
@@ -72,6 +77,7 @@ Settings Session::currentSettings() const {
 }
 
 void Session::applySettings(const Settings& s) {
+  settingsAsRead_ = s;
   MidiLinkState& link = state_.Link;
   link.ExternalInDevice = s.ExternalInDevice;
   link.MidiInQsDevice = s.MidiInQsDevice;

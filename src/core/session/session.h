@@ -280,6 +280,7 @@ class Session {
   Clipboards clipboards_;
   SendQueue sendQueue_;
   UndoHistory undo_;
+  Settings settingsAsRead_;  // the settings file as last read, so untouched text survives a rewrite
   SessionHooks hooks_;
   BankChange lastBankChange_;
   std::string setupCaption_;

@@ -27,7 +27,10 @@ TEST_F(Startup, FirstRunAsksForTheModelAndWritesTheSettingsAtOnce) {
   ASSERT_TRUE(written);
   EXPECT_EQ(written->model(), 3);
   EXPECT_EQ(written->TransferInterval, (std::array<int, 4>{20, 50, 10, 10}));
-  EXPECT_EQ(written->MidiInQsEnabled, "False");
+  // Written before the MIDI setup was ever used: the default text of all three flags.
+  EXPECT_EQ(written->ExternalInEnabled, "false");
+  EXPECT_EQ(written->MidiInQsEnabled, "false");
+  EXPECT_EQ(written->MidiOutQsEnabled, "false");
   EXPECT_EQ(session.mainCaption(), "Patchwright (QS 5 - QS+Piano)");
   // The ports stay closed: nothing reaches the device.
   EXPECT_TRUE(device.received.empty());
