@@ -10,7 +10,7 @@ constexpr std::string_view NEWLINE = "\r\n";
 
 constexpr std::array<SaveTraits, 3> Traits{{
     {.kind = DumpKind::Program,
-     .renumbered = 127,
+     .renumbered = 128,
      .bankLength = ProgramBankLength,
      .bankExtension = "qbp",
      .title = "Save QS Programs",
@@ -19,7 +19,7 @@ constexpr std::array<SaveTraits, 3> Traits{{
      .bankOptionShortText = "You selected Save as Bank or SYX option!",
      .bankOptionLongText = "You selected Save as Bank or SYX option!"},
     {.kind = DumpKind::Mix,
-     .renumbered = 99,
+     .renumbered = 100,
      .bankLength = MixBankLength,
      .bankExtension = "qbm",
      .title = "Save QS Mixes",
@@ -28,7 +28,7 @@ constexpr std::array<SaveTraits, 3> Traits{{
      .bankOptionShortText = "You selected Save as Bank or  SYX option!",
      .bankOptionLongText = "You selected Save as Bank or  SYX option!"},
     {.kind = DumpKind::Effects,
-     .renumbered = 127,
+     .renumbered = 128,
      .bankLength = EffectsBankLength,
      .bankExtension = "bfx",
      .title = "Save QS Effects",

@@ -34,7 +34,7 @@ FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, cons
 // Everything that differs between the three savers.
 struct SaveTraits {
   DumpKind kind;
-  std::size_t renumbered;        // 127, 99, 127
+  std::size_t renumbered;        // a bank's worth: 128, 100, 128
   std::size_t bankLength;        // 52224, 16600, 10624
   std::string_view bankExtension;  // "qbp", "qbm", "bfx"
   std::string_view title;          // "Save QS Programs", ...

@@ -30,9 +30,9 @@ TEST(BankSave, AProgramListKeepsEveryItemUnderALibraryName) {
   ASSERT_TRUE(reread) << reread.reason;
   EXPECT_EQ(reread->items.size(), 130u);
   EXPECT_EQ(folders.bankFiles, dir);
-  // Renumbered by position for the first 127, then left as they were.
-  for (std::size_t i = 0; i < 127; ++i) ASSERT_EQ(numberAt(file, i, 408), i);
-  EXPECT_EQ(numberAt(file, 127, 408), Byte((50 + 127) & 0x7F));
+  // Renumbered by position through the last slot of a bank (so the 128th is addressed to slot 127, not to
+  // whatever slot it carried), then left as they were.
+  for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(numberAt(file, i, 408), i);
   EXPECT_EQ(numberAt(file, 129, 408), Byte((50 + 129) & 0x7F));
   EXPECT_EQ(reread->names[129], "Prog 129  ");
 }
