@@ -13,12 +13,14 @@
 #include "core/session/session.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
+#include "gui/performance/mouse_piano.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/byte_dump_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/message_boxes.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "gui/transfers/transfer_pictures.h"
 
 namespace pw::gui {
 
@@ -76,7 +78,14 @@ int takeScreenshots(Application& app, const QString& folder) {
   if (main.registry().canOpen(windows::MousePiano)) {
     main.Toggle_MousePiano();
   }
+  auto* piano = qobject_cast<MousePiano*>(main.registry().existing(windows::MousePiano));
+  if (piano != nullptr) {
+    piano->keyboard()->Drag_Across({60, 64, 67, 72});  // a chord held on the piano
+  }
   shooter.shoot(main);
+  if (piano != nullptr) {
+    shooter.shoot(*piano);
+  }
 
   // Every menu of the menu bar, opened, beside the window.
   for (QAction* title : main.menuBar()->actions()) {
@@ -123,6 +132,7 @@ int takeScreenshots(Application& app, const QString& folder) {
     help->hide();
   }
 
+  stageTransferWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done{windows::ByteDump, windows::Help, windows::MousePiano};
   for (const QString& name : main.registry().windowNames()) {

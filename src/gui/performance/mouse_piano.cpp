@@ -80,10 +80,10 @@ void PianoKey::paintEvent(QPaintEvent*) {
     if (note_ % 12 == 0) {
       // The C of each octave carries its name, as on a keyboard's front panel.
       QFont small = font();
-      small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.7));
+      small.setPixelSize(8);
       painter.setFont(small);
       const QString label = noteName(note_).remove(QLatin1Char(' '));
-      if (QFontMetrics(small).horizontalAdvance(label) <= width() + 2) {
+      if (QFontMetrics(small).horizontalAdvance(label) <= width()) {
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawText(rect().adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, label);
       }
@@ -176,6 +176,14 @@ void PianoKeyboard::releaseAll() {
   }
   held_.clear();
   lastStruck_ = -1;
+}
+
+void PianoKeyboard::Drag_Across(const std::vector<int>& notes) {
+  for (const int note : notes) {
+    if (note >= 0 && note < KeyCount && note != lastStruck_) {
+      strike(note);
+    }
+  }
 }
 
 void PianoKeyboard::mousePressEvent(QMouseEvent* event) {
