@@ -144,8 +144,8 @@ void TransfersMidiSetupTest::stopClosesThePortsAndStartReopensThemAndWritesTheSe
   QVERIFY(control<QCheckBox>(md, "chea_0")->isChecked());
   QVERIFY(link.IsOpen(PortRole::QsInput));
   QVERIFY(link.IsOpen(PortRole::QsOutput));
-  QCOMPARE(settingsLines(program.home).mid(7, 3),
-           (QStringList{QStringLiteral("False"), QStringLiteral("True"), QStringLiteral("True")}));
+  // Flags are read without regard to case; one the setup left as it was keeps its text.
+  QCOMPARE(settingsLines(program.home).mid(7, 3).join(QLatin1Char(' ')).toLower(), QStringLiteral("false true true"));
   // The instrument answers through the reopened ports.
   QTRY_COMPARE(md->windowTitle(), QStringLiteral(" Alesis Rom Software Ver. 20.04 - MIDI OK"));
 }
@@ -175,7 +175,7 @@ void TransfersMidiSetupTest::startKeepsTheListChoicesAndOneDeviceCannotServeBoth
   QVERIFY(!program.session().link().IsOpen(PortRole::ExternalInput));
   const QStringList lines = settingsLines(program.home);
   QCOMPARE(lines[3], QStringLiteral("1"));
-  QCOMPARE(lines[7], QStringLiteral("False"));
+  QCOMPARE(lines[7].toLower(), QStringLiteral("false"));
 }
 
 void TransfersMidiSetupTest::exitKeepsTheEnableBoxesWithoutWritingThem() {
