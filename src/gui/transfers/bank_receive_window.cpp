@@ -48,7 +48,9 @@ BankReceiveWindow::BankReceiveWindow(Shell shell, QWidget* parent) : QDialog(par
   slider_->setRange(SliderMinimum, SliderMaximum);
   slider_->setPageStep(5);
   slider_->setMinimumWidth(160);
+  slider_->setAccessibleName(QStringLiteral("Interval"));
   interval_ = makeLabel(QString(), QStringLiteral("lblInterval"), this);
+  interval_->setAccessibleName(QStringLiteral("Interval"));
   interval_->setMinimumWidth(interval_->fontMetrics().horizontalAdvance(QStringLiteral("400 mS")) + 8);
   interval_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   defaultPanel_ = new QToolButton(this);
