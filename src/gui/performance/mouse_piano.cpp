@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <algorithm>
 
 #include "core/program/value_lists.h"
 #include "core/session/session.h"

@@ -1,5 +1,7 @@
 #include "gui/transfers/transfer_windows.h"
 
+#include <QPointer>
+
 #include "core/session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/main_window.h"
@@ -49,12 +51,13 @@ void registerWriteWindow(Shell& shell, DumpKind kind, const QString& name, bool 
 
 void askTroubleQuestionsInTheirWindow(Shell& shell) {
   Session& session = shell.session;
-  WindowRegistry& registry = shell.windows;
+  // The user interface outlives the windows: once they are gone, questions take the plain box again.
+  QPointer<WindowRegistry> registry = &shell.windows;
   auto previous = shell.ui.runModal;
-  shell.ui.runModal = [previous, &session, &registry](QDialog& box) {
+  shell.ui.runModal = [previous, &session, registry](QDialog& box) {
     const auto* question = qobject_cast<const QuestionBox*>(&box);
-    if (question != nullptr && asksTroubleshootingQuestion(session.state())) {
-      if (auto* window = registry.windowAs<TroubleQuestionWindow>(windows::TroubleMessage)) {
+    if (question != nullptr && registry && asksTroubleshootingQuestion(session.state())) {
+      if (auto* window = registry->windowAs<TroubleQuestionWindow>(windows::TroubleMessage)) {
         window->setQuestion(question->text());
         return previous ? previous(*window) : window->exec();
       }

@@ -1,12 +1,12 @@
 #include "gui/transfers/write_window.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/files/bank_tables.h"
 #include "core/files/file_kinds.h"
