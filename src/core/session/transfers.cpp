@@ -19,6 +19,20 @@ std::string threeDigits(int slot) {
   return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
 }
 
+// Reloads a written item with its origin pointing at the user slot, so the reload keeps it in the bank tables and
+// the cache, then gives the item its previous origin back.
+template <typename Reload>
+void reloadAsWritten(int& bank, int& number, int slot, bool& storeAfterWrite, Reload reload) {
+  const int savedBank = bank;
+  const int savedNumber = number;
+  bank = UserBank;
+  number = slot;
+  storeAfterWrite = true;
+  reload();
+  bank = savedBank;
+  number = savedNumber;
+}
+
 }  // namespace
 
 void Session::Send_AsEditBuffer(Bytes& dump) {
@@ -52,14 +66,8 @@ void Session::Write_ToSlot(Bytes& dump, int slot) {
       dump = readdress(dump, static_cast<Byte>(Opcode::UserProgramDump), number);
       Bytes& buffer = state_.ProgramBuffer[channel];
       if (&buffer != &dump) buffer = dump;
-      const int savedBank = state_.ChannelBank[channel];
-      const int savedNumber = state_.ChannelProgramNumber[channel];
-      state_.ChannelBank[channel] = UserBank;
-      state_.ChannelProgramNumber[channel] = slot;
-      state_.StoreAfterWrite = true;
-      Load_Program();
-      state_.ChannelBank[channel] = savedBank;
-      state_.ChannelProgramNumber[channel] = savedNumber;
+      reloadAsWritten(state_.ChannelBank[channel], state_.ChannelProgramNumber[channel], slot, state_.StoreAfterWrite,
+                      [this] { Load_Program(); });
       if (state_.mixMode()) {
         state_.ChannelMark[channel] = "UB";
         notify(CoreEvent::MixChannelEdited);
@@ -70,14 +78,7 @@ void Session::Write_ToSlot(Bytes& dump, int slot) {
     case MixDumpLength: {
       if (&state_.MixBuffer != &dump) state_.MixBuffer = dump;
       const Bytes message = readdress(state_.MixBuffer, static_cast<Byte>(Opcode::MixDump), number);
-      const int savedBank = state_.MixBank;
-      const int savedNumber = state_.MixNumber;
-      state_.MixBank = UserBank;
-      state_.MixNumber = slot;
-      state_.StoreAfterWrite = true;
-      Load_Mix();
-      state_.MixBank = savedBank;
-      state_.MixNumber = savedNumber;
+      reloadAsWritten(state_.MixBank, state_.MixNumber, slot, state_.StoreAfterWrite, [this] { Load_Mix(); });
       sendSysEx(message);
       break;
     }
@@ -85,14 +86,8 @@ void Session::Write_ToSlot(Bytes& dump, int slot) {
       if (&state_.EffectsBuffer != &dump) state_.EffectsBuffer = dump;
       const Bytes message = readdress(state_.EffectsBuffer, static_cast<Byte>(Opcode::UserEffectsDump), number);
       // The bank tables keep the effects under the slot they were written to, whoever asked for the write.
-      const int savedBank = state_.EffectsBank;
-      const int savedNumber = state_.EffectsNumber;
-      state_.EffectsBank = UserBank;
-      state_.EffectsNumber = slot;
-      state_.StoreAfterWrite = true;
-      Load_Effects();
-      state_.EffectsBank = savedBank;
-      state_.EffectsNumber = savedNumber;
+      reloadAsWritten(state_.EffectsBank, state_.EffectsNumber, slot, state_.StoreAfterWrite,
+                      [this] { Load_Effects(); });
       sendSysEx(message);
       break;
     }
