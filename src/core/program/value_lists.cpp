@@ -73,10 +73,6 @@ constexpr std::array<std::string_view, 13> kDrumVelocityCurves{
     "2of4XFD", "3of4XFD", "4of4XFD", "INVERTED", "MAXIMUM", "MINIMUM"};
 constexpr std::array<std::string_view, 4> kVoiceSharingLabels{"OFF", "1", "2", "3"};
 
-constexpr std::array<std::string_view, 8> kMixPanLabels{"3<", "2<", "1<", "<>", ">1", ">2", ">3", "PR"};
-constexpr std::array<std::string_view, 4> kMixOutputLabels{"L/R", "AUX", "OFF", "PRG"};
-constexpr std::array<std::string_view, 5> kMixFxBusLabels{"B 1", "B 2", "B 3", "B 4", "PR"};
-constexpr std::array<std::string_view, 6> kMixOctaveLabels{"-2", "-1", "==", "+1", "+2", "PR"};
 // clang-format on
 
 }  // namespace
@@ -134,10 +130,6 @@ Labels DrumOutputLabels() { return kDrumOutputLabels; }
 Labels DrumVelocityCurves() { return kDrumVelocityCurves; }
 Labels VoiceSharingLabels() { return kVoiceSharingLabels; }
 
-Labels MixPanLabels() { return kMixPanLabels; }
-Labels MixOutputLabels() { return kMixOutputLabels; }
-Labels MixFxBusLabels() { return kMixFxBusLabels; }
-Labels MixOctaveLabels() { return kMixOctaveLabels; }
 
 std::string labelOr(Labels labels, int value) {
   if (value >= 0 && value < static_cast<int>(labels.size()))

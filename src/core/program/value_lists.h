@@ -44,11 +44,7 @@ Labels DrumOutputLabels();    // "L / R", "AUX", "OFF"
 Labels DrumVelocityCurves();  // "Linear", "1of2XFD", ... "MINIMUM"
 Labels VoiceSharingLabels();  // "OFF", "1", "2", "3"
 
-// The mix channel lists: each ends with the entry that means "as the program has it".
-Labels MixPanLabels();     // "3<", "2<", "1<", "<>", ">1", ">2", ">3", "PR"
-Labels MixOutputLabels();  // "L/R", "AUX", "OFF", "PRG"
-Labels MixFxBusLabels();   // "B 1" .. "B 4", "PR"
-Labels MixOctaveLabels();  // "-2", "-1", "==", "+1", "+2", "PR"
+// The mix channel lists live with the mix channel field table (core/mix/mix_fields.h).
 
 // The text of `value` in `labels`, or the number itself when the value has no entry.
 std::string labelOr(Labels labels, int value);
