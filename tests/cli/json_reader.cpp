@@ -188,4 +188,6 @@ class Reader {
 
 JsonValue parseJson(std::string_view text) { return Reader(text).whole(); }
 
+std::size_t JsonValue::size() const { return type == Type::Array ? items.size() : members.size(); }
+
 }  // namespace pw::test

@@ -22,7 +22,7 @@ struct JsonValue {
   const JsonValue& operator[](std::string_view key) const;
   const JsonValue& operator[](std::size_t index) const;
   bool has(std::string_view key) const;
-  std::size_t size() const { return type == Type::Array ? items.size() : members.size(); }
+  std::size_t size() const;
 };
 
 // Throws std::runtime_error with the offset on anything that is not one whole JSON value.
