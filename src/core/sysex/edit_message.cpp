@@ -20,6 +20,9 @@ std::optional<DecodedEdit> Decode_EditMessage(ByteView m) {
   if (m.size() != EditParameterLength || !hasQsHeader(m) || m[5] != static_cast<Byte>(Opcode::EditParameter) ||
       m[10] != 0xF7)
     return std::nullopt;
+  // The four address and value bytes are data bytes: a byte with its top bit set is no edit message.
+  for (std::size_t i = 6; i < 10; ++i)
+    if (m[i] & 0x80) return std::nullopt;
   DecodedEdit d;
   d.address.mode = static_cast<EditMode>(m[6] >> 5);
   d.address.function = m[6] & 0x1F;

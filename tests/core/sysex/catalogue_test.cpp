@@ -97,5 +97,14 @@ TEST(EditMessage, DecodesWhatItBuilds) {
   EXPECT_FALSE(Decode_EditMessage(DefaultGlobalDump()));
 }
 
+TEST(EditMessage, RefusesAddressOrValueBytesWithTheTopBitSet) {
+  const Bytes good = Build_EditMessage({EditMode::Program, 4, 1, 2, 3, 5}, -7);
+  for (std::size_t i = 6; i < 10; ++i) {
+    Bytes m = good;
+    m[i] |= 0x80;
+    EXPECT_FALSE(Decode_EditMessage(m)) << "byte " << i;
+  }
+}
+
 }  // namespace
 }  // namespace pw
