@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
+#include "core/files/file_kinds.h"
 #include "core/program/program_name.h"
 #include "core/session/session.h"
 
@@ -362,7 +364,16 @@ void ReceivePool::finishBank() {
   session_.ui().Set_Busy(true);
   setStatus({});
   const DumpKind kind = dumpKindOfPool(PoolKind);
-  (void)session_.banks().storeBlock(kind, PoolBank, collection());
+  // An item that never came (the instrument answered with another number) or came broken keeps what the tables
+  // knew of its slot; otherwise the tables would refuse the whole bank and every item that did arrive were lost.
+  BankTables& banks = session_.banks();
+  (void)banks.Open_BankCache(PoolBank);
+  std::vector<Bytes>& items = collection();
+  const std::span<const Bytes> known = banks.slots(PoolBank).of(kind);
+  for (std::size_t s = 0; s < items.size() && s < known.size(); ++s) {
+    if (whyNotDumpOfKind(kind, items[s])) items[s] = known[s];
+  }
+  (void)banks.storeBlock(kind, PoolBank, items);
   state.Link.ReceiveToPool = false;
   PoolComplete = true;
   session_.ui().Set_Busy(false);

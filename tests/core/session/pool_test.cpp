@@ -153,6 +153,33 @@ TEST_F(PoolScript, FragmentShorterThanSevenBytesNamesTheRequestedItem) {
   EXPECT_EQ(ui.questions[0], "Mix No. 1 received incomplete - Try again?");
 }
 
+// An instrument that answers with another number leaves items out; the bank still completes. What arrived goes
+// into the tables and the cache, the slots that got nothing keep what they held, broken items included.
+TEST_F(PoolScript, ItemsThatNeverCameKeepTheirSlotsAndTheRestIsStored) {
+  (void)session.banks().Open_BankCache(UserBank);
+  const Bytes before1 = session.banks().BankMixes(1, UserBank);
+  const Bytes before2 = session.banks().BankMixes(2, UserBank);
+  ASSERT_EQ(before1.size(), MixDumpLength);
+  session.Receive_Bank(ReceiveMixes, UserBank);
+  device.expect(mixRequest(0), {mixDump(0, 0x41)});
+  session.pool().Start();
+  clock.runDue();
+  Bytes broken = mixDump(2, 0x43);
+  broken[120] = 0x80;  // a status byte inside the data
+  device.expect(mixRequest(1), {broken, mixDump(99, 0x42)});
+  clock.advance(Milliseconds{10});
+  clock.runDue();
+  ASSERT_TRUE(session.pool().PoolComplete);
+  EXPECT_EQ(session.banks().BankMixes(0, UserBank), mixDump(0, 0x41));
+  EXPECT_EQ(session.banks().BankMixes(99, UserBank), mixDump(99, 0x42));
+  EXPECT_EQ(session.banks().BankMixes(1, UserBank), before1);
+  EXPECT_EQ(session.banks().BankMixes(2, UserBank), before2);
+  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank));
+  ASSERT_TRUE(cache);
+  const std::size_t mixesAt = 52224 + 10624;
+  EXPECT_EQ(Bytes(cache->begin() + mixesAt + 166 * 99, cache->begin() + mixesAt + 166 * 100), mixDump(99, 0x42));
+}
+
 TEST_F(PoolScript, OtherBankUsesBankSelectProgramChangeAndEditRequests) {
   state.GlobalChannel = 2;
   state.TransferInterval[TransferOtherPrograms] = 50;
