@@ -1,0 +1,39 @@
+#pragma once
+// A user for fuzzed sessions: questions are answered OK and Cancel in turn, every file dialog is cancelled, the
+// model box chooses model 0, and what the core shows is counted rather than kept.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/session/user_interface.h"
+
+namespace pw::fuzz {
+
+class AnsweringUi final : public UserInterface {
+ public:
+  void Show_Message(const std::string&) override { ++messages; }
+  bool Ask_OkCancel(const std::string&) override {
+    ++questions;
+    const bool ok = okNext_;
+    okNext_ = !okNext_;
+    return ok;
+  }
+  int Choose_Model() override { return 0; }
+  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
+  void Set_Status(const std::string&) override {}
+  void Set_DeviceState(const std::string&) override {}
+  void Show_ByteDump(ByteView bytes) override { lastByteDump = bytes.size(); }
+  void Notify(CoreEvent) override { ++events; }
+
+  std::size_t messages = 0;
+  std::size_t questions = 0;
+  std::size_t events = 0;
+  std::size_t lastByteDump = 0;
+
+ private:
+  bool okNext_ = true;
+};
+
+}  // namespace pw::fuzz
