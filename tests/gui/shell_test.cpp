@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/program/program_name.h"
 #include "core/session/session.h"
+#include "core/sysex/catalogue.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/byte_dump_window.h"
@@ -15,6 +17,7 @@
 #include "gui/shell/window_geometry_store.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "virtualqs/virtual_qs.h"
 #include "gui_harness.h"
 
 using namespace pw;
@@ -34,6 +37,7 @@ class ShellTest : public QObject {
   void theByteDumpShowsEveryByteAndTheLength();
   void windowsAreBuiltOnFirstUseAndHiddenWhenClosed();
   void windowPlacesAreRememberedBetweenRuns();
+  void withoutConfiguredPortsTheVirtualInstrumentAnswersAtOnce();
 };
 
 void ShellTest::firstRunAsksForTheModelAndWritesTheSettingsAtOnce() {
@@ -55,6 +59,25 @@ void ShellTest::firstRunAsksForTheModelAndWritesTheSettingsAtOnce() {
   QCOMPARE(lines.mid(11, 4), (QStringList{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("10"),
                                           QStringLiteral("10")}));
   QCOMPARE(lines[15], QStringLiteral("3"));
+}
+
+// A machine with no MIDI set up: the first run talks to the built-in instrument, and receiving the current program
+// works straight away.
+void ShellTest::withoutConfiguredPortsTheVirtualInstrumentAnswersAtOnce() {
+  ScratchHome home;
+  RunningApp running(home);
+  QVERIFY(running.start());
+  Session& session = running.app().session();
+  QVERIFY(running.app().virtualQs() != nullptr);
+  QCOMPARE(QString::fromStdString(session.link().OutputDevices().at(
+               static_cast<std::size_t>(session.state().Link.MidiOutQsDevice))),
+           QStringLiteral("Default (Virtual QS)"));
+
+  running.app().mainWindow().Switch_Mode(0);
+  settle();
+  const std::string expected = Program_Name(running.app().virtualQs()->programEditBuffer(0));
+  QCOMPARE(QString::fromStdString(session.program().ProgramName), QString::fromStdString(expected));
+  QCOMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
 }
 
 void ShellTest::cancellingTheSecondInstanceEndsBeforeAnyWindowOrPort() {
