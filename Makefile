@@ -37,7 +37,7 @@ bench:
 
 fuzz:
 	cmake --preset fuzz >/dev/null
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
 	./scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 screenshots: build
