@@ -67,6 +67,25 @@ inline Bytes markedEffects(Byte mark, Byte number = 0, Byte opcode = 0x06) {
   return e;
 }
 
+// An effects library record: the description padded to its field, then the effects message.
+inline Bytes effectsRecord(const std::string& description, Byte mark) {
+  std::string d = description;
+  d.resize(EffectsDescriptionLength, ' ');
+  Bytes r = bytesOf(d);
+  append(r, markedEffects(mark));
+  return r;
+}
+
+// A sound library record: the description padded to its field, the mode, then `fill` for the rest of the text.
+inline Bytes soundRecord(const std::string& description, Byte mode, Byte fill = 0x20) {
+  std::string d = description;
+  d.resize(SoundDescriptionLength, ' ');
+  Bytes r = bytesOf(d);
+  r.push_back(mode);
+  r.resize(SoundLibraryRecordLength, fill);
+  return r;
+}
+
 inline std::vector<Bytes> programList(std::size_t n, Byte numberBase = 50) {
   std::vector<Bytes> list;
   for (std::size_t i = 0; i < n; ++i)

@@ -10,24 +10,9 @@ namespace pw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::effectsRecord;
 using test::joined;
-
-Bytes effectsRecord(const std::string& description, Byte mark) {
-  std::string d = description;
-  d.resize(EffectsDescriptionLength, ' ');
-  Bytes r = bytesOf(d);
-  append(r, test::markedEffects(mark));
-  return r;
-}
-
-Bytes soundRecord(const std::string& description, Byte mode) {
-  std::string d = description;
-  d.resize(SoundDescriptionLength, ' ');
-  Bytes r = bytesOf(d);
-  r.push_back(mode);
-  r.resize(SoundLibraryRecordLength, 0x05);
-  return r;
-}
+using test::soundRecord;
 
 const auto Programs = test::bankOf(DumpKind::Program, 1);
 const auto Effects = test::bankOf(DumpKind::Effects, 2);
@@ -99,11 +84,11 @@ TEST(LibraryFile, ProgramAndMixReadersSayHowManyWereLoaded) {
 }
 
 TEST(LibraryFile, SoundLibrariesKeepTheirRecordsWhole) {
-  const Bytes bytes = joined({soundRecord("Warm pad", 0), soundRecord(std::string("Kit\0\0", 5), 1)});
+  const Bytes bytes = joined({soundRecord("Warm pad", 0, 0x05), soundRecord(std::string("Kit\0\0", 5), 1, 0x05)});
   auto lib = readSoundLibrary(bytes, "s.qls");
   ASSERT_TRUE(lib) << lib.reason;
   ASSERT_EQ(lib->items.size(), 2u);
-  EXPECT_EQ(lib->items[1], soundRecord(std::string("Kit\0\0", 5), 1));
+  EXPECT_EQ(lib->items[1], soundRecord(std::string("Kit\0\0", 5), 1, 0x05));
   EXPECT_EQ(lib->names[0], "Warm pad" + std::string(73, ' '));
   EXPECT_EQ(lib->names[1], "Kit" + std::string(78, ' '));
 }
@@ -127,8 +112,8 @@ TEST(LibraryFile, ReadersRefuseMalformedFilesWithTheReason) {
       {"dump-all without mixes", LibraryKind::Mixes, Bytes(79479, 0), "x._qs", "it holds no mix bank"},
       {"lfx of wrong length", LibraryKind::Effects, Bytes(200, ' '), "x.lfx", "cut-off record, 32 bytes after 1 whole"},
       {"lfx with a program", LibraryKind::Effects, badRecord, "x.lfx", "effects library record 1 at offset 168 is not one"},
-      {"qls named otherwise", LibraryKind::Sounds, soundRecord("A", 0), "x.syx", "not a sound library"},
-      {"qls with a bad mode", LibraryKind::Sounds, soundRecord("A", 2), "x.qls", "sound record 0 at offset 0 is not one"},
+      {"qls named otherwise", LibraryKind::Sounds, soundRecord("A", 0, 0x05), "x.syx", "not a sound library"},
+      {"qls with a bad mode", LibraryKind::Sounds, soundRecord("A", 2, 0x05), "x.qls", "sound record 0 at offset 0 is not one"},
       {"qls cut off", LibraryKind::Sounds, Bytes(250, 0), "x.qls", "cut-off record, 10 bytes after 1 whole sound records"},
   };
   for (const auto& c : cases) {

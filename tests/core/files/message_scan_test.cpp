@@ -7,24 +7,9 @@
 namespace pw {
 namespace {
 
+using test::effectsRecord;
 using test::joined;
-
-Bytes effectsRecord(const std::string& description, Byte mark) {
-  std::string d = description;
-  d.resize(EffectsDescriptionLength, ' ');
-  Bytes r = bytesOf(d);
-  append(r, test::markedEffects(mark));
-  return r;
-}
-
-Bytes soundRecord(const std::string& description, Byte mode) {
-  std::string d = description;
-  d.resize(SoundDescriptionLength, ' ');
-  Bytes r = bytesOf(d);
-  r.push_back(mode);
-  r.resize(SoundLibraryRecordLength, 0x20);
-  return r;
-}
+using test::soundRecord;
 
 Bytes ourDumpAll() {
   return joined({joined(test::bankOf(DumpKind::Program)), joined(test::bankOf(DumpKind::Effects)),
