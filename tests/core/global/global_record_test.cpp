@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/global/global_record.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
@@ -44,6 +46,19 @@ TEST(GlobalRecord, WritingAFieldBackChangesOnlyThatField) {
   Bytes shortDump(20, 0);
   EXPECT_FALSE(Put_GlobalField(shortDump, 19, 1));
   EXPECT_FALSE(Put_GlobalField(shortDump, 0, 1));
+}
+
+// Random global data: writing every decoded value back gives the very same bytes, unused bits included.
+TEST(GlobalRecord, RandomGlobalDataSurvivesDecodeAndWriteBack) {
+  std::mt19937 rng(31);
+  for (int round = 0; round < 200; ++round) {
+    Bytes dump = DefaultGlobalDump();
+    for (std::size_t i = 7; i + 1 < dump.size(); ++i) dump[i] = static_cast<Byte>(rng() & 0x7F);
+    const GlobalRecord decoded = Decode_Global(dump);
+    Bytes rewritten = dump;
+    for (int f = 1; f <= GlobalFieldCount; ++f) ASSERT_TRUE(Put_GlobalField(rewritten, f, decoded[f]));
+    ASSERT_EQ(rewritten, dump) << "round " << round;
+  }
 }
 
 TEST(GlobalRecord, StatusIndicatorNamesGeneralMidiAndProgramSelect) {
