@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/cli_command.h"
+#include "core/session/headless_user_interface.h"
 #include "midi/in_process_port_service.h"
 #include "virtualqs/event_loop.h"
 #include "virtualqs/virtual_qs.h"
@@ -17,7 +18,7 @@ namespace pw::cli {
 
 namespace {
 
-class TerminalUi final : public UserInterface {
+class TerminalUi final : public HeadlessUserInterface {
  public:
   TerminalUi(std::ostream& err, std::function<void(CoreEvent)> onEvent) : err_(err), onEvent_(std::move(onEvent)) {}
 
@@ -29,11 +30,6 @@ class TerminalUi final : public UserInterface {
     err_ << oneLine(text) << (again ? " - trying again" : " - giving up") << '\n';
     return again;
   }
-  int Choose_Model() override { return 0; }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
-  void Set_Status(const std::string&) override {}
-  void Set_DeviceState(const std::string&) override {}
-  void Show_ByteDump(ByteView) override {}
   void Notify(CoreEvent event) override {
     if (onEvent_) onEvent_(event);
   }

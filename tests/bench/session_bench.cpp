@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/session/headless_user_interface.h"
 #include "core/session/session.h"
 #include "midi/in_process_port_service.h"
 #include "support/test_paths.h"
@@ -17,17 +18,7 @@ namespace {
 
 using namespace pw;
 
-class QuietUi final : public UserInterface {
- public:
-  void Show_Message(const std::string&) override {}
-  bool Ask_OkCancel(const std::string&) override { return true; }
-  int Choose_Model() override { return 0; }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
-  void Set_Status(const std::string&) override {}
-  void Set_DeviceState(const std::string&) override {}
-  void Show_ByteDump(ByteView) override {}
-  void Notify(CoreEvent) override {}
-};
+class QuietUi final : public HeadlessUserInterface {};
 
 struct Figures {
   double clockMs = 0;   // start to last item stored, on the manual clock

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "core/session/user_interface.h"
+#include "core/session/headless_user_interface.h"
 
 namespace pw::fuzz {
 
-class AnsweringUi final : public UserInterface {
+class AnsweringUi final : public HeadlessUserInterface {
  public:
   void Show_Message(const std::string&) override { ++messages; }
   bool Ask_OkCancel(const std::string&) override {
@@ -20,10 +20,6 @@ class AnsweringUi final : public UserInterface {
     okNext_ = !okNext_;
     return ok;
   }
-  int Choose_Model() override { return 0; }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
-  void Set_Status(const std::string&) override {}
-  void Set_DeviceState(const std::string&) override {}
   void Show_ByteDump(ByteView bytes) override { lastByteDump = bytes.size(); }
   void Notify(CoreEvent) override { ++events; }
 

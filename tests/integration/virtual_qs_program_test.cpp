@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "core/session/headless_user_interface.h"
 #include "child_process.h"
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
@@ -34,18 +35,13 @@ using namespace std::chrono_literals;
 constexpr std::size_t StateImageBytes = 79479;
 
 // The user: no file dialogs and no model box are expected; every box and question is kept so the test can show it.
-class WatchingUi final : public UserInterface {
+class WatchingUi final : public HeadlessUserInterface {
  public:
   void Show_Message(const std::string& text) override { boxes.push_back(text); }
   bool Ask_OkCancel(const std::string& text) override {
     boxes.push_back(text);
     return false;
   }
-  int Choose_Model() override { return 0; }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
-  void Set_Status(const std::string&) override {}
-  void Set_DeviceState(const std::string&) override {}
-  void Show_ByteDump(ByteView) override {}
   void Notify(CoreEvent event) override {
     events.push_back(event);
     if (onEvent) onEvent(event);

@@ -11,13 +11,13 @@
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
-#include "core/session/user_interface.h"
+#include "core/session/headless_user_interface.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/atomic_file.h"
 
 namespace pw::test {
 
-class ScriptedUi : public UserInterface {
+class ScriptedUi : public HeadlessUserInterface {
  public:
   std::vector<std::string> messages;   // Show_Message texts
   std::vector<std::string> questions;  // Ask_OkCancel and A_MESSBOX texts
@@ -33,7 +33,6 @@ class ScriptedUi : public UserInterface {
     answers.pop_front();
     return a;
   }
-  int Choose_Model() override { return 0; }
   std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override {
     dialogs.push_back(request);
     if (choices.empty()) return std::nullopt;
@@ -41,10 +40,6 @@ class ScriptedUi : public UserInterface {
     choices.pop_front();
     return c;
   }
-  void Set_Status(const std::string&) override {}
-  void Set_DeviceState(const std::string&) override {}
-  void Show_ByteDump(ByteView) override {}
-  void Notify(CoreEvent) override {}
 };
 
 // A program dump with its own name, opcode and number.
