@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "core/models/model_info.h"
 
@@ -37,6 +38,19 @@ QPushButton* makeButton(const QString& caption, const char* name, QWidget* paren
   return button;
 }
 
+// The text above a centred row of buttons, in the order given.
+void layOutBox(QDialog* box, QLabel* label, std::initializer_list<QPushButton*> buttonsInOrder) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : buttonsInOrder) buttons->addWidget(button);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(20, 18, 20, 14);
+  layout->setSpacing(16);
+  layout->addWidget(label);
+  layout->addLayout(buttons);
+}
+
 }  // namespace
 
 MessageBox::MessageBox(const QString& text, QWidget* parent) : QDialog(parent) {
@@ -47,16 +61,7 @@ MessageBox::MessageBox(const QString& text, QWidget* parent) : QDialog(parent) {
   auto* ok = makeButton(QStringLiteral("OK"), "OK", this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 18, 20, 14);
-  layout->setSpacing(16);
-  layout->addWidget(label_);
-  layout->addLayout(buttons);
+  layOutBox(this, label_, {ok});
 }
 
 QString MessageBox::text() const { return label_->text(); }
@@ -71,23 +76,12 @@ QuestionBox::QuestionBox(const QString& text, Order order, QWidget* parent) : QD
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  ok_->setDefault(true);
   if (plainQuestion) {
-    buttons->addWidget(cancel_);
-    buttons->addWidget(ok_);
-    ok_->setDefault(true);
+    layOutBox(this, label_, {cancel_, ok_});
   } else {
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    ok_->setDefault(true);
+    layOutBox(this, label_, {ok_, cancel_});
   }
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 18, 20, 14);
-  layout->setSpacing(16);
-  layout->addWidget(label_);
-  layout->addLayout(buttons);
 }
 
 QString QuestionBox::text() const { return label_->text(); }
