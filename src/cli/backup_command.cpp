@@ -38,8 +38,7 @@ int runBackup(const Arguments& args, std::ostream& out, std::ostream& err) {
   const std::optional<Bytes> image = buildDumpAllImage(session.banks().slots(UserBank), session.state().GlobalBuffer);
   if (!image) throw Failure("the received banks are incomplete; nothing was written");
   writeOutput(target, *image);
-  out << shown(target) << ": 128 programs, 128 effects, 100 mixes and the global data, " << image->size()
-      << " bytes\n";
+  out << shown(target) << ": 128 programs, 128 effects, 100 mixes and the global data, " << image->size() << " bytes\n";
   return 0;
 }
 
@@ -49,9 +48,10 @@ const Command BackupCommand{
     .name = "backup",
     .usage = "backup --port NAME OUT",
     .summary = "receive the user banks and the global data into a dump-all file",
-    .help = "Asks the instrument behind the MIDI port NAME (both directions; 'virtual' for the built-in virtual\n"
-            "instrument) for its user program, mix and effects banks and its global data, and writes them as one\n"
-            "dump-all file (programs, effects, mixes, global). A progress line is shown on a terminal.\n",
+    .help =
+        "Asks the instrument behind the MIDI port NAME (both directions; 'virtual' for the built-in virtual\n"
+        "instrument) for its user program, mix and effects banks and its global data, and writes them as one\n"
+        "dump-all file (programs, effects, mixes, global). A progress line is shown on a terminal.\n",
     .options = {"port"},
     .minPositional = 1,
     .maxPositional = 1,

@@ -40,7 +40,7 @@ struct Command {
   std::vector<std::string_view> switches{};
   std::vector<std::string_view> options{};
   int minPositional = 0;
-  int maxPositional = 0;     // -1: no limit
+  int maxPositional = 0;  // -1: no limit
   int (*run)(const Arguments& args, std::ostream& out, std::ostream& err) = nullptr;
 };
 

@@ -79,7 +79,8 @@ void checkDropped(const ItemLists& items, FileKind target, FitChoice fit, const 
       dropped.push_back(countText(type, items.count(type)));
   if (dropped.empty() || fit.cut) return;
   std::string list;
-  for (std::size_t i = 0; i < dropped.size(); ++i) list += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + dropped[i];
+  for (std::size_t i = 0; i < dropped.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + dropped[i];
   throw Failure(source + ": holds " + list + " that " + withArticle(fileKindInfo(target).name) +
                 " has no place for: use --cut to leave them out");
 }
@@ -128,8 +129,7 @@ Bytes bankContent(const ItemLists& items, DumpKind kind, FitChoice fit, const st
       if (!fit.cut)
         throw Failure(source + ": holds " + countText(type, list.size()) + ", " +
                       withArticle(std::string(dumpKindName(kind)) + " bank") + " takes " + std::to_string(slots) +
-                      ": use --cut to keep the first " +
-                      std::to_string(slots));
+                      ": use --cut to keep the first " + std::to_string(slots));
       break;
   }
   return fitToBank(kind, std::move(messages));
@@ -208,8 +208,9 @@ FileKind outputKindFor(const std::filesystem::path& out, const ItemLists& items)
   if (ext != "syx") {
     for (const FileKindInfo& info : allFileKinds())
       if (info.extension == ext) return info.kind;
-    throw Failure(shown(out) + ": the extension tells no QS file form (.qsp .qsm .qfx .qmp .qbp .qbm .bfx ._qs "
-                               ".qlp .qlm .lfx .qls .syx)");
+    throw Failure(shown(out) +
+                  ": the extension tells no QS file form (.qsp .qsm .qfx .qmp .qbp .qbm .bfx ._qs "
+                  ".qlp .qlm .lfx .qls .syx)");
   }
   std::vector<ItemType> present;
   for (ItemType type : AllTypes)

@@ -106,8 +106,9 @@ DeviceSession::DeviceSession(const std::string& port, std::ostream& err)
       progress(session_->bankTransmit().status());
     }
   });
-  session_ = std::make_unique<Session>(*p.ports, p.loop, *p.ui,
-                                       SessionPaths{.settingsFile = p.folder / "patchwright.ini", .dataFolder = p.folder, .factoryData = {}});
+  session_ = std::make_unique<Session>(
+      *p.ports, p.loop, *p.ui,
+      SessionPaths{.settingsFile = p.folder / "patchwright.ini", .dataFolder = p.folder, .factoryData = {}});
   const std::vector<std::string> inputs = p.ports->inputNames();
   const std::vector<std::string> outputs = p.ports->outputNames();
   const std::optional<int> in = entryNamed(inputs, port, 0);

@@ -27,10 +27,11 @@ const Command DiffCommand{
     .name = "diff",
     .usage = "diff A B",
     .summary = "Show the parameters that differ between two programs, mixes, effects or banks.",
-    .help = "Items are paired by kind and slot: the first program of A with the first of B, and so on, so\n"
-            "a single program compares with a single program and a bank with a bank. Each differing\n"
-            "parameter is shown by its display name with both values as stored. Opcodes and numbers are\n"
-            "not compared. Sounds of sound libraries are compared field by field as well.\n",
+    .help =
+        "Items are paired by kind and slot: the first program of A with the first of B, and so on, so\n"
+        "a single program compares with a single program and a bank with a bank. Each differing\n"
+        "parameter is shown by its display name with both values as stored. Opcodes and numbers are\n"
+        "not compared. Sounds of sound libraries are compared field by field as well.\n",
     .minPositional = 2,
     .maxPositional = 2,
     .run = runDiff,

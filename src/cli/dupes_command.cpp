@@ -52,10 +52,11 @@ const Command DupesCommand{
     .name = "dupes",
     .usage = "dupes FILE...",
     .summary = "Find items whose content is equal when name and number are ignored.",
-    .help = "Looks at every program, mix, effects, global and sound item of the files together and lists\n"
-            "each group of two or more alike, with file, kind, slot and name. Programs and mixes are compared\n"
-            "by their decoded values, so the opcode, the number, the name and bits no field uses are\n"
-            "ignored.\n",
+    .help =
+        "Looks at every program, mix, effects, global and sound item of the files together and lists\n"
+        "each group of two or more alike, with file, kind, slot and name. Programs and mixes are compared\n"
+        "by their decoded values, so the opcode, the number, the name and bits no field uses are\n"
+        "ignored.\n",
     .minPositional = 1,
     .maxPositional = -1,
     .run = runDupes,

@@ -19,8 +19,7 @@ namespace {
 int numberOption(const Arguments& args, std::string_view name, int fallback, int min, int max) {
   const std::string text = args.option(name);
   if (text.empty()) return fallback;
-  if (!isNumber(text) || text.size() > 3)
-    throw UsageError("--" + std::string(name) + " takes a number");
+  if (!isNumber(text) || text.size() > 3) throw UsageError("--" + std::string(name) + " takes a number");
   const int value = std::stoi(text);
   if (value < min || value > max)
     throw UsageError("--" + std::string(name) + " takes " + std::to_string(min) + ".." + std::to_string(max));
@@ -31,8 +30,7 @@ std::vector<int> cardList(const Arguments& args) {
   std::vector<int> cards;
   std::stringstream list(args.option("cards"));
   for (std::string item; std::getline(list, item, ',');) {
-    if (!isNumber(item) || item.size() > 2)
-      throw UsageError("--cards takes card numbers 1..16, separated by commas");
+    if (!isNumber(item) || item.size() > 2) throw UsageError("--cards takes card numbers 1..16, separated by commas");
     const int card = std::stoi(item);
     if (card < 1 || card > 16) throw UsageError("--cards takes card numbers 1..16");
     cards.push_back(card);
@@ -71,21 +69,22 @@ const Command ExportCommand{
     .name = "export",
     .usage = "export --format ini|cubase|midnam|csv [--model N] [--mixes] [--cards LIST] BANKFILES... OUT",
     .summary = "Write the program (or mix) names of banks for other software.",
-    .help = "Each BANKFILE (a bank, library or dump-all file) fills one bank with the names it holds;\n"
-            "write it as N=FILE to choose the bank (0 user, 1..4 preset, 5..20 cards), else it takes the\n"
-            "bank after the previous file's, starting with 0. The preset banks keep the model's factory\n"
-            "names unless a file is given for them.\n"
-            "\n"
-            "  --format ini      instrument definition of the one bank given\n"
-            "  --format cubase   sequencer patch-name script of every bank (programs, and mixes on the\n"
-            "                    models that have them); card banks given are included\n"
-            "  --format midnam   MIDI name document of the banks holding names\n"
-            "  --format csv      one row per slot: bank, slot, name, bank select, program\n"
-            "  --model N         0 QS7/QS8/QSR (the default), 1 QS6.1/6.2, 2 QS6, 3 QS5, 4 S4 Plus\n"
-            "  --mixes           ini, midnam, csv: the mix names instead of the program names\n"
-            "  --cards LIST      cubase: include these card numbers too (1..16, comma separated)\n"
-            "  --data DIR        the factory data folder (the one beside the program by default)\n"
-            "OUT is replaced atomically.\n",
+    .help =
+        "Each BANKFILE (a bank, library or dump-all file) fills one bank with the names it holds;\n"
+        "write it as N=FILE to choose the bank (0 user, 1..4 preset, 5..20 cards), else it takes the\n"
+        "bank after the previous file's, starting with 0. The preset banks keep the model's factory\n"
+        "names unless a file is given for them.\n"
+        "\n"
+        "  --format ini      instrument definition of the one bank given\n"
+        "  --format cubase   sequencer patch-name script of every bank (programs, and mixes on the\n"
+        "                    models that have them); card banks given are included\n"
+        "  --format midnam   MIDI name document of the banks holding names\n"
+        "  --format csv      one row per slot: bank, slot, name, bank select, program\n"
+        "  --model N         0 QS7/QS8/QSR (the default), 1 QS6.1/6.2, 2 QS6, 3 QS5, 4 S4 Plus\n"
+        "  --mixes           ini, midnam, csv: the mix names instead of the program names\n"
+        "  --cards LIST      cubase: include these card numbers too (1..16, comma separated)\n"
+        "  --data DIR        the factory data folder (the one beside the program by default)\n"
+        "OUT is replaced atomically.\n",
     .switches = {"mixes"},
     .options = {"format", "model", "cards", "data"},
     .minPositional = 2,

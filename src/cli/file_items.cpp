@@ -96,8 +96,7 @@ FileItems collectItems(ByteView content, const std::filesystem::path& name) {
     item.slot = nextSlot[static_cast<std::size_t>(item.type)]++;
     file.items.push_back(std::move(item));
   }
-  if (file.items.empty())
-    throw Failure(shown(name) + ": holds no complete QS program, mix, effects or global dump");
+  if (file.items.empty()) throw Failure(shown(name) + ": holds no complete QS program, mix, effects or global dump");
   return file;
 }
 
@@ -108,8 +107,6 @@ FileItems readItems(const std::filesystem::path& path) {
   return file;
 }
 
-std::string itemLabel(const FileItem& item) {
-  return std::string(itemTypeName(item.type)) + " " + slotText(item.slot);
-}
+std::string itemLabel(const FileItem& item) { return std::string(itemTypeName(item.type)) + " " + slotText(item.slot); }
 
 }  // namespace pw::cli

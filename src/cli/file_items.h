@@ -17,18 +17,18 @@ enum class ItemType { Program, Mix, Effects, Global, Sound };
 
 struct FileItem {
   ItemType type = ItemType::Program;
-  int slot = 0;                 // 0.. within its type, in file order
-  std::size_t offset = 0;       // of the message, or of the sound text inside its record
-  std::size_t length = 0;       // the whole message, or the 160 characters of the sound text
+  int slot = 0;                  // 0.. within its type, in file order
+  std::size_t offset = 0;        // of the message, or of the sound text inside its record
+  std::size_t length = 0;        // the whole message, or the 160 characters of the sound text
   std::size_t recordOffset = 0;  // the library record, description included (the message itself elsewhere)
   std::size_t recordLength = 0;
-  std::string name{};           // program and mix names as stored (ten characters); effects: their description
-  std::string description{};    // effects and sound library records
+  std::string name{};         // program and mix names as stored (ten characters); effects: their description
+  std::string description{};  // effects and sound library records
 };
 
 struct FileItems {
-  Bytes owned;                     // the file's bytes when read from disk
-  ByteView content;                // the bytes every item lies in: `owned`, or the caller's
+  Bytes owned;       // the file's bytes when read from disk
+  ByteView content;  // the bytes every item lies in: `owned`, or the caller's
   MessageScan scan;
   std::vector<FileItem> items;
 

@@ -46,7 +46,8 @@ std::size_t Write_ItemDiff(const FileItems& a, const std::string& nameA, const F
         out << " / " << itemLabel(*listB[i]) << quotedName(*listB[i]);
       out << ": " << changes.size() << (changes.size() == 1 ? " difference\n" : " differences\n");
       for (const ParameterChange& change : changes)
-        out << "  " << change.parameter << ": " << printable(change.before) << " -> " << printable(change.after) << '\n';
+        out << "  " << change.parameter << ": " << printable(change.before) << " -> " << printable(change.after)
+            << '\n';
     }
     if (listA.size() != listB.size()) {
       const bool aLonger = listA.size() > listB.size();
@@ -56,10 +57,11 @@ std::size_t Write_ItemDiff(const FileItems& a, const std::string& nameA, const F
           << " than " << (aLonger ? nameB : nameA) << ": not compared\n";
     }
   }
-  if (compared == 0)
-    throw Failure(nameA + " and " + nameB + " hold no items of the same kind: nothing to compare");
-  if (differing == 0) out << "no differences in " << compared << (compared == 1 ? " item\n" : " items\n");
-  else out << differing << " of " << compared << " compared items differ\n";
+  if (compared == 0) throw Failure(nameA + " and " + nameB + " hold no items of the same kind: nothing to compare");
+  if (differing == 0)
+    out << "no differences in " << compared << (compared == 1 ? " item\n" : " items\n");
+  else
+    out << differing << " of " << compared << " compared items differ\n";
   return differing;
 }
 

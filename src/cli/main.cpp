@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     return status;
   } catch (const pw::cli::UsageError& e) {
     std::cout.flush();
-    std::cerr << Program << ' ' << command->name << ": " << e.what() << "\nusage: " << Program << ' '
-              << command->usage << '\n';
+    std::cerr << Program << ' ' << command->name << ": " << e.what() << "\nusage: " << Program << ' ' << command->usage
+              << '\n';
     return 2;
   } catch (const pw::cli::Failure& e) {
     std::cout.flush();

@@ -12,8 +12,7 @@ namespace {
 
 void takeFrom(ItemLists& lists, const std::filesystem::path& path, ItemType type) {
   const FileItems file = readItems(path);
-  if (file.ofType(type).empty())
-    throw Failure(shown(path) + ": holds no " + std::string(itemTypeName(type)) + " dump");
+  if (file.ofType(type).empty()) throw Failure(shown(path) + ": holds no " + std::string(itemTypeName(type)) + " dump");
   takeItems(lists, file, type);
 }
 
@@ -29,7 +28,8 @@ int runMerge(const Arguments& args, std::ostream& out, std::ostream&) {
   takeFrom(lists, p[2], ItemType::Mix);
   takeFrom(lists, p[3], ItemType::Global);
   const std::string sources = shown(p[0]) + ", " + shown(p[1]) + ", " + shown(p[2]) + ", " + shown(p[3]);
-  const Bytes content = Convert_Items(lists, FileKind::DumpAll, {.pad = args.has("pad"), .cut = args.has("cut")}, sources);
+  const Bytes content =
+      Convert_Items(lists, FileKind::DumpAll, {.pad = args.has("pad"), .cut = args.has("cut")}, sources);
   writeOutput(target, content);
   out << shown(target) << ": dump-all, " << content.size() << " bytes\n";
   return 0;
@@ -41,10 +41,11 @@ const Command MergeCommand{
     .name = "merge",
     .usage = "merge PROGRAMS EFFECTS MIXES GLOBAL OUT [--pad] [--cut]",
     .summary = "Make a dump-all file from a program bank, an effects bank, a mix bank and global data.",
-    .help = "Each input may be any file that holds items of its kind: a bank, a library, a dump-all file (only\n"
-            "its block of that kind is taken) or a single item; GLOBAL a global data file or a dump-all file.\n"
-            "Every slot is renumbered. Banks that are not whole need --pad (default items are added) or --cut\n"
-            "(the first are kept). OUT (._qs or .syx) is replaced atomically.\n",
+    .help =
+        "Each input may be any file that holds items of its kind: a bank, a library, a dump-all file (only\n"
+        "its block of that kind is taken) or a single item; GLOBAL a global data file or a dump-all file.\n"
+        "Every slot is renumbered. Banks that are not whole need --pad (default items are added) or --cut\n"
+        "(the first are kept). OUT (._qs or .syx) is replaced atomically.\n",
     .switches = {"pad", "cut"},
     .minPositional = 5,
     .maxPositional = 5,

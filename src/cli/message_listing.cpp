@@ -85,7 +85,9 @@ class JsonListing {
   void dm(std::string_view kind, std::size_t offset, std::size_t length, std::string_view name) {
     {
       JsonObject object(start());
-      object.text("type", kind).number("offset", static_cast<long long>(offset)).number("length", static_cast<long long>(length));
+      object.text("type", kind)
+          .number("offset", static_cast<long long>(offset))
+          .number("length", static_cast<long long>(length));
       if (!name.empty()) object.text("name", name);
     }
     flush();
@@ -124,7 +126,8 @@ class JsonListing {
     ProgramRecord record;
     JsonObject object(text);
     object.text("type", "sound").number("number", number).text("name", m.description);
-    if (!Decode_SoundText(std::string_view(reinterpret_cast<const char*>(soundText.data()), soundText.size()), record)) {
+    if (!Decode_SoundText(std::string_view(reinterpret_cast<const char*>(soundText.data()), soundText.size()),
+                          record)) {
       object.text("error", "not a Sound");
       return;
     }
@@ -172,7 +175,8 @@ std::size_t showScan(Listing&& listing, const MessageScan& scan, ByteView bytes,
   if (complete == 0) {
     std::string why = shown(name) + ": holds no complete QS message";
     if (!scan.messages.empty())
-      why += " (a " + kindText(scan.messages.front(), scan.layout) + " message " + truncationText(scan.messages.front()) + ")";
+      why += " (a " + kindText(scan.messages.front(), scan.layout) + " message " +
+             truncationText(scan.messages.front()) + ")";
     throw Failure(why);
   }
   for (const ScannedMessage& m : scan.messages)

@@ -108,8 +108,9 @@ std::string Build_NameExport(const ModelTables& tables, const NameLists& names, 
     case NameFormat::Cubase: return patchnameScript(names, choice);
     case NameFormat::Midnam: {
       const ModelInfo* info = modelInfo(choice.model);
-      return Build_MidnamDocument(
-          {.model = info ? info->menuCaption : "QS", .banks = namedBanks(lists, tables), .nameSet = choice.mixes ? "Mixes" : "Programs"});
+      return Build_MidnamDocument({.model = info ? info->menuCaption : "QS",
+                                   .banks = namedBanks(lists, tables),
+                                   .nameSet = choice.mixes ? "Mixes" : "Programs"});
     }
     case NameFormat::Csv: return Build_NameCsv(namedBanks(lists, tables));
   }

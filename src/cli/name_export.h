@@ -36,8 +36,8 @@ NameLists collectNames(const ModelTables& tables, const std::vector<BankFileArgu
 struct ExportChoice {
   NameFormat format = NameFormat::Csv;
   int model = 0;
-  bool mixes = false;                // ini, midnam, csv: list mixes instead of programs
-  std::vector<int> cards;            // cubase: card numbers 1..16 to include besides the given card banks
+  bool mixes = false;      // ini, midnam, csv: list mixes instead of programs
+  std::vector<int> cards;  // cubase: card numbers 1..16 to include besides the given card banks
 };
 
 std::string Build_NameExport(const ModelTables& tables, const NameLists& names, const ExportChoice& choice);

@@ -28,7 +28,8 @@ void writeSoundJson(std::string& out, const ProgramRecord& record, int slot) {
   sound.number("mode", record.sound(slot, ModeField));
   if (!record.isDrumKit(slot)) {
     JsonObject fields(sound.member("fields"));
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1)) fields.number(row.number, record.sound(slot, row.number));
+    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+      fields.number(row.number, record.sound(slot, row.number));
     return;
   }
   std::string& drums = sound.member("drums");
@@ -82,7 +83,8 @@ void writeEffectsJson(std::string& out, ByteView dump, std::string_view descript
   writeFrame(object, "effects", dump, true);
   if (!description.empty()) object.text("description", description);
   JsonObject params(object.member("params"));
-  for (int p = EffectsConfigParam; p <= LastEffectsParam; ++p) params.number(p, record.Params[static_cast<std::size_t>(p)]);
+  for (int p = EffectsConfigParam; p <= LastEffectsParam; ++p)
+    params.number(p, record.Params[static_cast<std::size_t>(p)]);
 }
 
 void writeGlobalJson(std::string& out, ByteView dump) {

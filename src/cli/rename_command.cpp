@@ -82,8 +82,10 @@ Bytes renamed(const FileItems& file, const FileItem& item, const std::string& na
   if (item.type == ItemType::Program || item.type == ItemType::Mix) {
     Bytes message(content.begin() + static_cast<std::ptrdiff_t>(item.offset),
                   content.begin() + static_cast<std::ptrdiff_t>(item.offset + item.length));
-    if (item.type == ItemType::Program) Rename_Program(name, message);
-    else Rename_Mix(name, message);
+    if (item.type == ItemType::Program)
+      Rename_Program(name, message);
+    else
+      Rename_Mix(name, message);
     std::copy(message.begin(), message.end(), content.begin() + static_cast<std::ptrdiff_t>(item.offset));
     return content;
   }
@@ -116,11 +118,12 @@ const Command RenameCommand{
     .name = "rename",
     .usage = "rename FILE SLOT NAME",
     .summary = "Rename one item of a file in place.",
-    .help = "SLOT is the slot `names` shows, as N when the file holds one kind of named item, or as\n"
-            "program:N, mix:N, effects:N (effects library records) or sound:N (sound library records).\n"
-            "Program and mix names hold up to 10 characters, effects and sound descriptions 85 and 80;\n"
-            "shorter names are padded with blanks. Only that item's name bits change; the file is replaced\n"
-            "atomically.\n",
+    .help =
+        "SLOT is the slot `names` shows, as N when the file holds one kind of named item, or as\n"
+        "program:N, mix:N, effects:N (effects library records) or sound:N (sound library records).\n"
+        "Program and mix names hold up to 10 characters, effects and sound descriptions 85 and 80;\n"
+        "shorter names are padded with blanks. Only that item's name bits change; the file is replaced\n"
+        "atomically.\n",
     .minPositional = 3,
     .maxPositional = 3,
     .run = runRename,

@@ -46,9 +46,10 @@ const Command RestoreCommand{
     .name = "restore",
     .usage = "restore --port NAME IN",
     .summary = "transmit the banks of a dump-all file into the user memory",
-    .help = "Sends the program, effects and mix banks of the dump-all file IN to the instrument behind the MIDI\n"
-            "port NAME ('virtual' for the built-in virtual instrument), each item into its user slot. A progress\n"
-            "line is shown on a terminal.\n",
+    .help =
+        "Sends the program, effects and mix banks of the dump-all file IN to the instrument behind the MIDI\n"
+        "port NAME ('virtual' for the built-in virtual instrument), each item into its user slot. A progress\n"
+        "line is shown on a terminal.\n",
     .options = {"port"},
     .minPositional = 1,
     .maxPositional = 1,

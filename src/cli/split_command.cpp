@@ -22,7 +22,8 @@ int runSplit(const Arguments& args, std::ostream& out, std::ostream&) {
 
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder, ec)) throw Failure(shown(folder) + ": is not a folder and cannot be made one");
+  if (!std::filesystem::is_directory(folder, ec))
+    throw Failure(shown(folder) + ": is not a folder and cannot be made one");
 
   const std::string stem = in.stem().string();
   const struct {
@@ -48,9 +49,10 @@ const Command SplitCommand{
     .name = "split",
     .usage = "split DUMPALL DIR",
     .summary = "Write the program, effects and mix banks and the global data of a dump-all file.",
-    .help = "DUMPALL must be a whole dump-all file (79479 bytes, its four blocks in any order). DIR is made\n"
-            "when missing and receives NAME.qbp, NAME.bfx, NAME.qbm and NAME-global.syx, NAME being the\n"
-            "dump-all file's name without its extension. Banks are renumbered by slot.\n",
+    .help =
+        "DUMPALL must be a whole dump-all file (79479 bytes, its four blocks in any order). DIR is made\n"
+        "when missing and receives NAME.qbp, NAME.bfx, NAME.qbm and NAME-global.syx, NAME being the\n"
+        "dump-all file's name without its extension. Banks are renumbered by slot.\n",
     .minPositional = 2,
     .maxPositional = 2,
     .run = runSplit,

@@ -27,7 +27,8 @@ void MidiLink::Intake_QsInput() {
       if (target) {
         target(state_.LastReceived);
       }
-    } else if (!message.isSysEx() && isNoteOn(message.status) && (state_.ZoneWindowOpen == 1 || state_.ZoneWindowOpen == 2)) {
+    } else if (!message.isSysEx() && isNoteOn(message.status) &&
+               (state_.ZoneWindowOpen == 1 || state_.ZoneWindowOpen == 2)) {
       if (Intake.zoneKey) {
         Intake.zoneKey(state_.ZoneWindowOpen, message.data1, message.data2);
       }

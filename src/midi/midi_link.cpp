@@ -22,12 +22,9 @@ bool inList(int index, const std::vector<std::string>& list) {
 
 std::string portTag(PortRole role) {
   switch (role) {
-    case PortRole::QsOutput:
-      return "Midi Out - QS Sysex";
-    case PortRole::QsInput:
-      return "Midi In - QS Sysex";
-    case PortRole::ExternalInput:
-      return "Midi IN - External Controller";
+    case PortRole::QsOutput: return "Midi Out - QS Sysex";
+    case PortRole::QsInput: return "Midi In - QS Sysex";
+    case PortRole::ExternalInput: return "Midi IN - External Controller";
   }
   return {};
 }
@@ -111,19 +108,14 @@ void MidiLink::Close_Ports() {
 
 bool MidiLink::IsOpen(PortRole role) const {
   switch (role) {
-    case PortRole::QsOutput:
-      return qsOutput_ != nullptr;
-    case PortRole::QsInput:
-      return qsInputPort_ != nullptr;
-    case PortRole::ExternalInput:
-      return externalInputPort_ != nullptr;
+    case PortRole::QsOutput: return qsOutput_ != nullptr;
+    case PortRole::QsInput: return qsInputPort_ != nullptr;
+    case PortRole::ExternalInput: return externalInputPort_ != nullptr;
   }
   return false;
 }
 
-MidiInputQueue& MidiLink::queueOf(PortRole role) {
-  return role == PortRole::ExternalInput ? externalInput_ : qsInput_;
-}
+MidiInputQueue& MidiLink::queueOf(PortRole role) { return role == PortRole::ExternalInput ? externalInput_ : qsInput_; }
 
 std::unique_ptr<MidiInputPort>& MidiLink::inputOf(PortRole role) {
   return role == PortRole::ExternalInput ? externalInputPort_ : qsInputPort_;
@@ -165,9 +157,8 @@ void MidiLink::openOutput(int device) {
     return;
   }
   try {
-    qsOutput_ = ports_.openOutput(device, [this](const std::string& text) {
-      reportPortError(PortRole::QsOutput, text);
-    });
+    qsOutput_ =
+        ports_.openOutput(device, [this](const std::string& text) { reportPortError(PortRole::QsOutput, text); });
   } catch (const std::exception&) {
     qsOutput_.reset();
     reportCannotSet(PortRole::QsOutput);

@@ -29,14 +29,14 @@ enum class Delivery { UnlessOffLine, EvenOffLine };
 
 // Where the intake hands what it takes from the inputs. Every member may be left empty.
 struct MidiIntakeHandlers {
-  std::function<void(const Bytes& message)> dispatchReceived;    // the single-message dispatcher
-  std::function<void(const Bytes& message)> poolReceive;         // the bank receive pool, while ReceiveToPool
-  std::function<void(const Bytes& reply)> showDeviceIdentity;    // a universal identity reply arrived
+  std::function<void(const Bytes& message)> dispatchReceived;           // the single-message dispatcher
+  std::function<void(const Bytes& message)> poolReceive;                // the bank receive pool, while ReceiveToPool
+  std::function<void(const Bytes& reply)> showDeviceIdentity;           // a universal identity reply arrived
   std::function<void(int zoneWindow, int note, int velocity)> zoneKey;  // set_Kval of zone window 1 or 2
-  std::function<void(const Bytes& message)> dmReceive;           // SysEx for the DM drum-module editor
-  std::function<void(int level)> levelMeter;                     // the main window's status-bar level meter
-  std::function<void(int level)> joystickLevel;                  // the joystick window's level indicator
-  std::function<void(int note, int velocity)> calibrate;         // the drum calibration window
+  std::function<void(const Bytes& message)> dmReceive;                  // SysEx for the DM drum-module editor
+  std::function<void(int level)> levelMeter;                            // the main window's status-bar level meter
+  std::function<void(int level)> joystickLevel;                         // the joystick window's level indicator
+  std::function<void(int note, int velocity)> calibrate;                // the drum calibration window
 };
 
 class MidiLink {

@@ -37,7 +37,7 @@ struct MidiLinkState {
   int PlayChannelSelect = 0;
   bool KeepExternalChannel = false;
 
-  int ZoneWindowOpen = 0;     // 1: the program keyboard-zone window wants notes, 2: the mix one
+  int ZoneWindowOpen = 0;  // 1: the program keyboard-zone window wants notes, 2: the mix one
   int ExternalInputMode = ExternalInputNone;
 
   bool ReceiveToPool = false;  // a bank receive runs: complete SysEx goes to the receive pool

@@ -43,8 +43,7 @@ int shortMessageLength(Byte status) {
       return 2;
     case 0xF2:  // song position
       return 3;
-    default:
-      return 1;
+    default: return 1;
   }
 }
 

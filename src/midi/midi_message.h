@@ -15,8 +15,8 @@ inline constexpr Byte TimingTick = 0xF9;
 inline constexpr Byte ActiveSensing = 0xFE;
 
 struct MidiMessage {
-  Bytes sysex;       // the whole SysEx message; empty when this is a short message
-  Byte status = 0;   // F0 for a SysEx message
+  Bytes sysex;      // the whole SysEx message; empty when this is a short message
+  Byte status = 0;  // F0 for a SysEx message
   Byte data1 = 0;
   Byte data2 = 0;
 
@@ -35,8 +35,8 @@ int shortMessageLength(Byte status);
 // The bytes of a short message, as many as its status calls for; nothing when `status` is no short status.
 Bytes shortMessageBytes(Byte status, Byte data1, Byte data2);
 
-bool isNoteOn(Byte status);           // 90..9F, any velocity
-bool isChannelMessage(Byte status);   // 80..EF
-bool isRealTime(Byte status);         // F8..FF
+bool isNoteOn(Byte status);          // 90..9F, any velocity
+bool isChannelMessage(Byte status);  // 80..EF
+bool isRealTime(Byte status);        // F8..FF
 
 }  // namespace pw

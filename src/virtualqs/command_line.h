@@ -17,8 +17,8 @@ struct VirtualQsCommandLine {
   std::filesystem::path stateFile;       // --state: the user memory between runs
   bool verbose = false;                  // --verbose: every message in and out on standard output
   bool help = false;
-  VirtualQsOptions options;              // --model, --wire-speed, --channel, --drop-every, --truncate-every,
-                                         // --truncate-by, --delay-ms, --data
+  VirtualQsOptions options;  // --model, --wire-speed, --channel, --drop-every, --truncate-every,
+                             // --truncate-by, --delay-ms, --data
 };
 
 // The parsed command line, or nothing with the reason in `error`.

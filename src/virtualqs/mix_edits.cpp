@@ -56,8 +56,8 @@ MixEditOutcome Apply_MixEdit(Bytes& dump, int channel, const PanelAddress& at, i
     if (channel < 0 || channel >= MixChannelCount) return outcome(EditOutcome::ignored("no channel"));
     const int stored = std::clamp(value, f->minimum, f->maximum);
     mix.Channels[static_cast<std::size_t>(channel)][f->param] = static_cast<std::int16_t>(stored);
-    result = outcome(EditOutcome::done("channel " + std::to_string(channel + 1) + " " + std::string(f->name) +
-                                       " = " + std::to_string(stored)),
+    result = outcome(EditOutcome::done("channel " + std::to_string(channel + 1) + " " + std::string(f->name) + " = " +
+                                       std::to_string(stored)),
                      f->param);
   } else {
     return outcome(EditOutcome::ignored("no mix parameter at function " + std::to_string(at.function) + " page " +

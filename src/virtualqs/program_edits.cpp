@@ -47,7 +47,8 @@ void becomeDrumKit(ProgramRecord& record, int sound) {
 
 void becomeNormalSound(ProgramRecord& record, int sound) {
   const std::int16_t enable = record.sound(sound, SoundEnableField);
-  for (const SoundFieldRow& row : SoundFieldTable()) record.sound(sound, row.number) = static_cast<std::int16_t>(row.initValue);
+  for (const SoundFieldRow& row : SoundFieldTable())
+    record.sound(sound, row.number) = static_cast<std::int16_t>(row.initValue);
   record.sound(sound, ModeField) = 0;
   record.sound(sound, SoundEnableField) = enable;
   record.SpareBits[static_cast<std::size_t>(sound)] = 0;
@@ -91,8 +92,8 @@ EditOutcome applyToDrumKit(ProgramRecord& record, int sound, const PanelAddress&
   if (!row) return EditOutcome::ignored(prefix + "(drum kit) has no parameter at " + where(at));
   const int stored = std::clamp(value, row->min, row->max);
   record.drum(selection.drum, sound, row->number) = static_cast<std::int16_t>(stored);
-  return EditOutcome::done(prefix + "drum " + std::to_string(selection.drum) + " field " +
-                           std::to_string(row->number) + " = " + std::to_string(stored));
+  return EditOutcome::done(prefix + "drum " + std::to_string(selection.drum) + " field " + std::to_string(row->number) +
+                           " = " + std::to_string(stored));
 }
 
 }  // namespace

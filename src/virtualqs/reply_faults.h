@@ -10,9 +10,9 @@
 namespace pw {
 
 struct ReplyFaultOptions {
-  int dropEvery = 0;          // 0: never; n: replies n, 2n, 3n, ... are not sent
-  int truncateEvery = 0;      // 0: never; n: replies n, 2n, ... lose bytes before their closing F7
-  std::size_t truncateBy = 1;  // how many bytes such a reply loses (it keeps at least F0 and F7)
+  int dropEvery = 0;                   // 0: never; n: replies n, 2n, 3n, ... are not sent
+  int truncateEvery = 0;               // 0: never; n: replies n, 2n, ... lose bytes before their closing F7
+  std::size_t truncateBy = 1;          // how many bytes such a reply loses (it keeps at least F0 and F7)
   std::chrono::milliseconds delay{0};  // added before every reply leaves
 };
 

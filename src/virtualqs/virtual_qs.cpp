@@ -79,9 +79,7 @@ int VirtualQs::programSelectChannel() const {
   return std::min(select - 2, 15);
 }
 
-Microseconds VirtualQs::nowMicros() const {
-  return std::chrono::duration_cast<Microseconds>(scheduler_.now());
-}
+Microseconds VirtualQs::nowMicros() const { return std::chrono::duration_cast<Microseconds>(scheduler_.now()); }
 
 void VirtualQs::at(Microseconds when, std::function<void()> action) {
   const Microseconds wait = std::max(Microseconds{0}, when - nowMicros());
@@ -148,23 +146,19 @@ std::string VirtualQs::answerRequest(const Bytes& message) {
   switch (static_cast<Opcode>(message[5])) {
     case Opcode::UserProgramRequest:
       if (n >= UserPrograms) break;
-      reply(framed(user_.programs[static_cast<std::size_t>(n)], Opcode::UserProgramDump, n),
-            "user program " + num(n));
+      reply(framed(user_.programs[static_cast<std::size_t>(n)], Opcode::UserProgramDump, n), "user program " + num(n));
       return "user program request " + num(n);
     case Opcode::EditProgramRequest:
       if (n >= ProgramEditBuffers) break;
-      reply(framed(programEdit_[static_cast<std::size_t>(n)], Opcode::EditProgramDump, n),
-            "edit program " + num(n));
+      reply(framed(programEdit_[static_cast<std::size_t>(n)], Opcode::EditProgramDump, n), "edit program " + num(n));
       return "edit program request " + num(n);
     case Opcode::UserEffectsRequest:
       if (n >= UserEffects) break;
-      reply(framed(user_.effects[static_cast<std::size_t>(n)], Opcode::UserEffectsDump, n),
-            "user effects " + num(n));
+      reply(framed(user_.effects[static_cast<std::size_t>(n)], Opcode::UserEffectsDump, n), "user effects " + num(n));
       return "user effects request " + num(n);
     case Opcode::EditEffectsRequest:
       if (n > 1) break;
-      reply(framed(effectsEdit_[static_cast<std::size_t>(n)], Opcode::EditEffectsDump, n),
-            "edit effects " + num(n));
+      reply(framed(effectsEdit_[static_cast<std::size_t>(n)], Opcode::EditEffectsDump, n), "edit effects " + num(n));
       return "edit effects request " + num(n);
     case Opcode::GlobalRequest:
       reply(framed(user_.global, Opcode::GlobalDump, 0), "global data");
@@ -177,8 +171,7 @@ std::string VirtualQs::answerRequest(const Bytes& message) {
       if (n >= UserMixes) break;
       reply(framed(user_.mixes[static_cast<std::size_t>(n)], Opcode::MixDump, n), "user mix " + num(n));
       return "user mix request " + num(n);
-    default:
-      return "ignored: opcode " + num(message[5]) + " is not a request";
+    default: return "ignored: opcode " + num(message[5]) + " is not a request";
   }
   return "ignored: request for number " + num(n);
 }
@@ -210,11 +203,8 @@ std::string VirtualQs::storeDump(const Bytes& message) {
       if (n >= UserMixes) break;
       user_.mixes[static_cast<std::size_t>(n)] = message;
       return "stored user mix " + num(n);
-    case Opcode::GlobalDump:
-      user_.global = message;
-      return "stored global data";
-    default:
-      break;
+    case Opcode::GlobalDump: user_.global = message; return "stored global data";
+    default: break;
   }
   return "ignored: dump numbered " + num(n);
 }
@@ -226,9 +216,7 @@ std::string VirtualQs::handleEdit(const Bytes& message) {
   const PanelAddress panel{.function = a.function, .page = a.page, .pot = a.pot};
   EditOutcome outcome;
   switch (a.mode) {
-    case EditMode::Global:
-      outcome = Apply_GlobalEdit(user_.global, panel, edit->value);
-      break;
+    case EditMode::Global: outcome = Apply_GlobalEdit(user_.global, panel, edit->value); break;
     case EditMode::Mix: {
       MixEditOutcome mix = Apply_MixEdit(mixEdit_, a.channel, panel, edit->value);
       // A channel that is given another program plays it at once.
@@ -245,8 +233,7 @@ std::string VirtualQs::handleEdit(const Bytes& message) {
     }
     case EditMode::Effects:
       outcome = Apply_EffectsEdit(effectsEdit_[static_cast<std::size_t>(mode_)],
-                                  {.function = a.function, .bus = a.sound, .page = a.page, .pot = a.pot},
-                                  edit->value);
+                                  {.function = a.function, .bus = a.sound, .page = a.page, .pot = a.pot}, edit->value);
       break;
   }
   return "edit: " + outcome.note;
@@ -302,7 +289,8 @@ void VirtualQs::loadChannelProgram(int channel) {
   const MixChannelRow& row = mix.Channels[static_cast<std::size_t>(channel)];
   auto program = programOfBank(user_, names_, row[MixParam::Bank], row[MixParam::Program]);
   // A channel that names a program of an empty bank keeps what it had.
-  if (program) programEdit_[static_cast<std::size_t>(channel + 1)] = framed(*program, Opcode::EditProgramDump, channel + 1);
+  if (program)
+    programEdit_[static_cast<std::size_t>(channel + 1)] = framed(*program, Opcode::EditProgramDump, channel + 1);
 }
 
 void VirtualQs::loadMixEffects() {
@@ -346,7 +334,9 @@ void VirtualQs::transmit(const Bytes& message) {
 }
 
 void VirtualQs::note(VirtualQsLogEntry::Direction direction, ByteView message, std::string text) {
-  VirtualQsLogEntry entry{.at = nowMicros(), .direction = direction, .message = Bytes(message.begin(), message.end()),
+  VirtualQsLogEntry entry{.at = nowMicros(),
+                          .direction = direction,
+                          .message = Bytes(message.begin(), message.end()),
                           .note = std::move(text)};
   if (logSink_) logSink_(entry);
   if (options_.logLimit == 0) return;

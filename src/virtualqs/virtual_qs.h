@@ -21,21 +21,21 @@
 #include "core/util/scheduler.h"
 #include "midi/in_process_device.h"
 #include "virtualqs/device_identity.h"
-#include "virtualqs/user_memory.h"
 #include "virtualqs/midi_wire.h"
 #include "virtualqs/program_edits.h"
 #include "virtualqs/reply_faults.h"
+#include "virtualqs/user_memory.h"
 
 namespace pw {
 
 struct VirtualQsOptions {
-  int model = 0;                    // 0..4: which factory names the preset banks carry, and the program model flag
-  bool wireSpeed = false;           // take the time a MIDI cable takes
-  int globalChannel = 0;            // 0..15: where bank select and program change arrive while Program Select is ON
+  int model = 0;           // 0..4: which factory names the preset banks carry, and the program model flag
+  bool wireSpeed = false;  // take the time a MIDI cable takes
+  int globalChannel = 0;   // 0..15: where bank select and program change arrive while Program Select is ON
   ReplyFaultOptions faults{};
   std::filesystem::path factoryDataDir{};  // data/ with the factory name tables; empty: presets keep default names
   SoftwareVersion softwareVersion{'2', '0', '0', '4'};
-  std::size_t logLimit = 10000;     // the oldest log entries go beyond this
+  std::size_t logLimit = 10000;  // the oldest log entries go beyond this
 };
 
 enum class QsMode : int { Program = 0, Mix = 1 };
@@ -126,8 +126,8 @@ class VirtualQs final : public InProcessDevice {
   Bytes mixEdit_;
   std::array<Bytes, 2> effectsEdit_;
   QsMode mode_ = QsMode::Program;
-  int bank_ = 0;        // the bank selected last
-  int number_ = 0;      // the program (or mix) selected last
+  int bank_ = 0;    // the bank selected last
+  int number_ = 0;  // the program (or mix) selected last
   DrumSelection drum_;
 
   MidiLine inLine_;

@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<pw::MidiInputPort> input;
   std::unique_ptr<pw::MidiOutputPort> output;
   try {
-    output = service.openVirtualOutput("out", [](const std::string& text) {
-      std::cerr << "patchwright-virtual-qs: output: " << text << '\n';
-    });
+    output = service.openVirtualOutput(
+        "out", [](const std::string& text) { std::cerr << "patchwright-virtual-qs: output: " << text << '\n'; });
     input = service.openVirtualInput(
-        "in", {.message = [&](pw::MidiMessage m) { qs.receive(bytesOf(m)); },
-               .error = [](const std::string& text) { std::cerr << "patchwright-virtual-qs: input: " << text << '\n'; }});
+        "in",
+        {.message = [&](pw::MidiMessage m) { qs.receive(bytesOf(m)); },
+         .error = [](const std::string& text) { std::cerr << "patchwright-virtual-qs: input: " << text << '\n'; }});
   } catch (const pw::PortFailure& failure) {
     std::cerr << "patchwright-virtual-qs: cannot open the MIDI ports: " << failure.what() << '\n';
     return 1;
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
   catchStopSignals();
   loop.startRepeating(std::chrono::seconds(2), [&] { keeper.saveIfChanged(); });
   std::cout << "patchwright-virtual-qs: \"" << line->name << "\" ready on "
-            << (service.activeApi() == pw::RtMidiPortService::Api::Jack ? "JACK" : "ALSA") << ", ports \"in\" and \"out\""
-            << (options.wireSpeed ? ", at MIDI wire speed" : "") << std::endl;
+            << (service.activeApi() == pw::RtMidiPortService::Api::Jack ? "JACK" : "ALSA")
+            << ", ports \"in\" and \"out\"" << (options.wireSpeed ? ", at MIDI wire speed" : "") << std::endl;
 
   loop.run([] { return stopRequested == 0; }, pw::Milliseconds{50});
 

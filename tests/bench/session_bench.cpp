@@ -34,7 +34,8 @@ Figures receive(bool dumpAll) {
   InProcessPortService ports(qs, clock);
   QuietUi ui;
   const std::filesystem::path folder = test::freshTempDir("session_bench");
-  Session session(ports, clock, ui, SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = {}});
+  Session session(ports, clock, ui,
+                  SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = {}});
   MidiLinkState& link = session.state().Link;
   link.MidiInQsEnabled = link.MidiOutQsEnabled = true;
   link.MidiOutQsDevice = 1;

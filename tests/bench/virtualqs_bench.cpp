@@ -77,7 +77,8 @@ void ProgramRequest_WireSpeed(benchmark::State& state) {
       const auto due = clock.nextDue();
       clock.advance(due ? *due - clock.now() : Milliseconds{1});
     }
-    simulatedMs = static_cast<double>((qs.lastReplyDone() - std::chrono::duration_cast<Microseconds>(start)).count()) / 1000.0;
+    simulatedMs =
+        static_cast<double>((qs.lastReplyDone() - std::chrono::duration_cast<Microseconds>(start)).count()) / 1000.0;
     clockMs = static_cast<double>((clock.now() - start).count());
   }
   reportBytes(state);
@@ -95,8 +96,7 @@ void SoundEditThenRequest(benchmark::State& state) {
   const PanelAddress at = SoundField(18).address;
   for (auto _ : state) {
     qs.receive(Build_EditMessage(
-        {.mode = EditMode::Program, .function = at.function, .sound = 1, .page = at.page, .pot = at.pot},
-        value));
+        {.mode = EditMode::Program, .function = at.function, .sound = 1, .page = at.page, .pot = at.pot}, value));
     value = (value + 1) % 100;
     qs.receive(request());
   }

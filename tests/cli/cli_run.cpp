@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sstream>
 
 #include "core/util/atomic_file.h"
 #include "support/test_paths.h"

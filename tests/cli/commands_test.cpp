@@ -231,8 +231,8 @@ TEST_F(CliCommands, SplitAndMergeGiveBackTheDumpAllImage) {
   EXPECT_EQ(readFile(path("merged._qs")), expected);
 
   // Any part may come out of a dump-all file: only its block of the wanted kind is taken.
-  const CliRun fromWhole = runCli({"merge", path("odd._qs"), path("odd._qs"), path("odd._qs"), path("odd._qs"),
-                                   path("again.syx")});
+  const CliRun fromWhole =
+      runCli({"merge", path("odd._qs"), path("odd._qs"), path("odd._qs"), path("odd._qs"), path("again.syx")});
   ASSERT_EQ(fromWhole.status, 0) << fromWhole.err;
   EXPECT_EQ(readFile(path("again.syx")), expected);
 

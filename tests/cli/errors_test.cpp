@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ConvertIntoMissingFolder", {"convert", "@good.qsp", "@nowhere/out.qsp"}, "nowhere/out.qsp"},
         ErrorCase{"SplitNotDumpAll", {"split", "@bank.qbp", "@parts"}, "bank.qbp"},
         ErrorCase{"SplitMissing", {"split", "@missing._qs", "@parts"}, "missing._qs"},
-        ErrorCase{"MergeForeignGlobal", {"merge", "@all._qs", "@all._qs", "@all._qs", "@foreign.syx", "@o._qs"},
+        ErrorCase{"MergeForeignGlobal",
+                  {"merge", "@all._qs", "@all._qs", "@all._qs", "@foreign.syx", "@o._qs"},
                   "foreign.syx"},
-        ErrorCase{"MergeNoEffects", {"merge", "@bank.qbp", "@bank.qbp", "@mix.qsm", "@mix.qsm", "@o._qs"},
-                  "bank.qbp"},
+        ErrorCase{"MergeNoEffects", {"merge", "@bank.qbp", "@bank.qbp", "@mix.qsm", "@mix.qsm", "@o._qs"}, "bank.qbp"},
         ErrorCase{"MergeWrongName", {"merge", "@bank.qbp", "@bank.qbp", "@bank.qbp", "@bank.qbp", "@o.qbp"}, "o.qbp"},
         ErrorCase{"RenameForeign", {"rename", "@foreign.syx", "0", "X"}, "foreign.syx"},
         ErrorCase{"RenameNoSuchSlot", {"rename", "@good.qsp", "3", "X"}, "good.qsp"},
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DiffNothingInCommon", {"diff", "@good.qsp", "@mix.qsm"}, "mix.qsm"},
         ErrorCase{"DupesOneForeign", {"dupes", "@good.qsp", "@foreign.syx"}, "foreign.syx"},
         ErrorCase{"ExportForeign", {"export", "--format", "csv", "@foreign.syx", "@out.csv"}, "foreign.syx"},
-        ErrorCase{"ExportNoFactoryData", {"export", "--format", "csv", "--data", "@adir", "@bank.qbp", "@out.csv"},
-                  "adir"}),
+        ErrorCase{
+            "ExportNoFactoryData", {"export", "--format", "csv", "--data", "@adir", "@bank.qbp", "@out.csv"}, "adir"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(CliErrorsOnDisk, ARefusedRenameLeavesTheFileAsItWas) {

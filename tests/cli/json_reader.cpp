@@ -40,7 +40,8 @@ class Reader {
     throw std::runtime_error("JSON: " + what + " at offset " + std::to_string(pos_));
   }
   void skipSpace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
       ++pos_;
   }
   char peek() {
@@ -129,7 +130,8 @@ class Reader {
     const bool negative = text_[pos_] == '-';
     if (negative) ++pos_;
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') v.number = v.number * 10 + (text_[pos_++] - '0');
+    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+      v.number = v.number * 10 + (text_[pos_++] - '0');
     if (pos_ == start) fail("a number without digits");
     if (pos_ - start > 1 && text_[start] == '0') fail("a number with a leading zero");
     if (negative) v.number = -v.number;

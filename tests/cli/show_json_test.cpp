@@ -65,7 +65,8 @@ void expectMix(const JsonValue& object, ByteView dump, const std::string& where)
   for (int c = 0; c < MixChannelCount; ++c) {
     ASSERT_EQ(object["channels"][c].size(), static_cast<std::size_t>(MixParamCount)) << where;
     for (int p = MixParamFirst; p <= MixParamLast; ++p)
-      ASSERT_EQ(object["channels"][c][key(p)].number, mix.Channels[c][p]) << where << " channel " << c << " param " << p;
+      ASSERT_EQ(object["channels"][c][key(p)].number, mix.Channels[c][p])
+          << where << " channel " << c << " param " << p;
   }
 }
 

@@ -1,8 +1,8 @@
 // A bank cache file of any content: the tables come out whole (every slot a complete dump of its kind), and the
 // cache written from them reads back to the same tables. The input is the file, or changes to a default cache.
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/files/bank_tables.h"
 #include "core/util/atomic_file.h"
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pw::Bytes image;
   for (pw::DumpKind k : {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix, pw::DumpKind::Global})
     for (std::size_t s = 0; s < pw::bankSlotCount(k); ++s) pw::append(image, pw::defaultDump(k));
-  for (std::size_t i = 0; i + 3 <= size; i += 3) image[(std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size()] = in[i + 2];
+  for (std::size_t i = 0; i + 3 <= size; i += 3)
+    image[(std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size()] = in[i + 2];
   openCache(image);
   return 0;
 }

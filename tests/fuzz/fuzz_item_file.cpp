@@ -15,7 +15,8 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pw::ByteView in(data, size);
-  for (pw::ItemKind kind : {pw::ItemKind::Program, pw::ItemKind::Mix, pw::ItemKind::Effects, pw::ItemKind::MixWithPrograms}) {
+  for (pw::ItemKind kind :
+       {pw::ItemKind::Program, pw::ItemKind::Mix, pw::ItemKind::Effects, pw::ItemKind::MixWithPrograms}) {
     auto item = pw::parseItemFile(kind, in);
     check(item.value.has_value() == item.reason.empty());
     if (!item) continue;

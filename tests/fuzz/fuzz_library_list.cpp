@@ -1,8 +1,8 @@
 // A library list file of any bytes reads as lines without their ends, and the list written from them reads back
 // the same.
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/files/library_list.h"
 #include "core/util/atomic_file.h"

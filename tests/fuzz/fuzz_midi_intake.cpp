@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   link.Intake.dmReceive = [](const Bytes& m) { check(!m.empty() && m[0] == SysExStart); };
   link.Intake.levelMeter = [](int level) { check(level >= 0 && level < 128); };
-  link.Intake.calibrate = [](int note, int velocity) { check(note >= 0 && note < 128 && velocity >= 0 && velocity < 128); };
+  link.Intake.calibrate = [](int note, int velocity) {
+    check(note >= 0 && note < 128 && velocity >= 0 && velocity < 128);
+  };
   link.Fill_DeviceLists();
   check(link.IsOpen(PortRole::QsInput) && link.IsOpen(PortRole::ExternalInput) && link.IsOpen(PortRole::QsOutput));
 
@@ -115,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else if (!message.isSysEx() && !filteredByLink(message.status)) {
         Byte status = message.status;
         if (!state.KeepExternalChannel && isChannelMessage(status))
-          status = static_cast<Byte>((status & 0xF0) | state.PlayChannel[static_cast<std::size_t>(state.PlayChannelSelect)]);
+          status =
+              static_cast<Byte>((status & 0xF0) | state.PlayChannel[static_cast<std::size_t>(state.PlayChannelSelect)]);
         expectedEchoes.push_back(shortMessageBytes(status, message.data1, message.data2));
       }
       ports.receive(toQs ? QsInputEntry : ExternalInputEntry, m);

@@ -47,7 +47,8 @@ void checkPool(const ReceivePool& pool, const AppState& state) {
   }
   if (const auto& partial = pool.partialResult()) {
     check(partial->items.size() == bankSlotCount(kindOfPool(partial->kind)));
-    for (const Bytes& item : partial->items) check(item.empty() || item.size() == dumpLength(kindOfPool(partial->kind)));
+    for (const Bytes& item : partial->items)
+      check(item.empty() || item.size() == dumpLength(kindOfPool(partial->kind)));
   }
 }
 
@@ -120,12 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   while (in.remaining_bytes() > 0) {
     switch (in.ConsumeIntegralInRange(0, 15)) {
-      case 0:
-        pool.Close();
-        break;
-      case 1:
-        clock.advance(Milliseconds{in.ConsumeIntegralInRange(0, 3000)});
-        break;
+      case 0: pool.Close(); break;
+      case 1: clock.advance(Milliseconds{in.ConsumeIntegralInRange(0, 3000)}); break;
       default: {
         Bytes message;
         if (in.ConsumeBool()) {

@@ -35,9 +35,10 @@ struct FuzzSession {
   FuzzSession(ManualClock& clock, InProcessDevice& device)
       : folder(freshSessionFolder()),
         ports(device, clock),
-        session(ports, clock, ui,
-                SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder,
-                             .factoryData = PW_SOURCE_DATA_DIR}) {
+        session(
+            ports, clock, ui,
+            SessionPaths{
+                .settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = PW_SOURCE_DATA_DIR}) {
     session.models() = modelZeroTables();
     session.banks().applyPresetNames(session.models());
     MidiLinkState& link = session.state().Link;

@@ -25,12 +25,35 @@ inline Bytes catalogueMessage(FuzzedDataProvider& in) {
       return readdress(defaultDump(kind), opcode, in.ConsumeIntegralInRange<Byte>(0, 17));
     }
     case 2:
-      return Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x10, in.ConsumeIntegral<Byte>(), in.ConsumeIntegral<Byte>(),
-                   in.ConsumeIntegral<Byte>(), in.ConsumeIntegral<Byte>(), 0xF7};
+      return Bytes{0xF0,
+                   0x00,
+                   0x00,
+                   0x0E,
+                   0x0E,
+                   0x10,
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   0xF7};
     default:
-      return Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x00, 0x00, 0x0E, 0x0E, 0x00, 0x00, 0x00,
-                   in.ConsumeIntegral<Byte>(), in.ConsumeIntegral<Byte>(), in.ConsumeIntegral<Byte>(),
-                   in.ConsumeIntegral<Byte>(), 0xF7};
+      return Bytes{0xF0,
+                   0x7E,
+                   0x7F,
+                   0x06,
+                   0x02,
+                   0x00,
+                   0x00,
+                   0x0E,
+                   0x0E,
+                   0x00,
+                   0x00,
+                   0x00,
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   in.ConsumeIntegral<Byte>(),
+                   0xF7};
   }
 }
 

@@ -49,9 +49,10 @@ QString ScratchHome::runtimeDir() const { return QDir(dir_.path()).filePath(QStr
 void ScratchHome::writeSettings(int model) {
   QFile file(QDir(configDir()).filePath(QStringLiteral("patchwright.ini")));
   QVERIFY(file.open(QIODevice::WriteOnly));
-  const QByteArray text = "[Patchwright]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nfalse\r\nfalse\r\nfalse\r\n0\r\n20\r\n50\r\n10\r\n"
-                          "10\r\n" +
-                          QByteArray::number(model) + "\r\n0\r\n\r\n";
+  const QByteArray text =
+      "[Patchwright]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nfalse\r\nfalse\r\nfalse\r\n0\r\n20\r\n50\r\n10\r\n"
+      "10\r\n" +
+      QByteArray::number(model) + "\r\n0\r\n\r\n";
   file.write(text);
 }
 

@@ -54,7 +54,8 @@ class BoxRecorder {
 // The program, started in scratch folders with the virtual instrument and no real MIDI ports.
 class RunningApp {
  public:
-  explicit RunningApp(ScratchHome& home, AppOptions options = AppOptions{.commandLine = {}, .checkOtherInstance = false});
+  explicit RunningApp(ScratchHome& home,
+                      AppOptions options = AppOptions{.commandLine = {}, .checkOtherInstance = false});
   ~RunningApp();
   bool start();
 
@@ -73,14 +74,14 @@ void settle(int milliseconds = 150);
 }  // namespace pw::gui::test
 
 // A QTest main that runs on the offscreen platform unless another one was asked for.
-#define PW_GUI_TEST_MAIN(TestClass)                            \
-  int main(int argc, char** argv) {                            \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {      \
-      qputenv("QT_QPA_PLATFORM", "offscreen");                 \
-    }                                                          \
-    QApplication app(argc, argv);                              \
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);         \
-    TestClass test;                                            \
-    QTEST_SET_MAIN_SOURCE_PATH                                 \
-    return QTest::qExec(&test, argc, argv);                    \
+#define PW_GUI_TEST_MAIN(TestClass)                       \
+  int main(int argc, char** argv) {                       \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+      qputenv("QT_QPA_PLATFORM", "offscreen");            \
+    }                                                     \
+    QApplication app(argc, argv);                         \
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);    \
+    TestClass test;                                       \
+    QTEST_SET_MAIN_SOURCE_PATH                            \
+    return QTest::qExec(&test, argc, argv);               \
   }

@@ -149,7 +149,8 @@ void MainWindowTest::anotherModelTellsTheUserToRestartAndKeepsTheChoice() {
   main.action(QStringLiteral("mnuModel2"))->trigger();
 
   QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
-  QCOMPARE(running.boxes.shown.back().text, QStringLiteral("QS Model Setting has changed.\nPlease restart Patchwright"));
+  QCOMPARE(running.boxes.shown.back().text,
+           QStringLiteral("QS Model Setting has changed.\nPlease restart Patchwright"));
   QVERIFY(!main.isVisible());
   // Line 15 of the settings file holds the model.
   const QStringList lines = QString::fromStdString(home.settingsText()).split(QStringLiteral("\r\n"));
@@ -164,9 +165,8 @@ void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
   QVERIFY(running.start());
   MainWindow& main = running.app().mainWindow();
   // A genetics window, so that only the mode rule keeps its entry disabled.
-  main.registry().addWindow({.name = windows::Genetics, .create = [](QWidget* parent) -> QWidget* {
-                               return new QWidget(parent, Qt::Window);
-                             }});
+  main.registry().addWindow({.name = windows::Genetics,
+                             .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
   main.Refresh_Actions();
 
   for (const char* name : {"mnuMix", "mnuProgram", "mnuEffect"}) {
@@ -198,9 +198,11 @@ void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
   main.Switch_Mode(1);
   settle();
   // An entry whose window belongs to later work: the first of these that nobody has registered yet.
-  const std::pair<const char*, QString> candidates[] = {
-      {"mnuOrganize", windows::Organizer},  {"mnuDumpAll", windows::DumpAll},    {"mnuPatchView", windows::PatchView},
-      {"mnuMixLibrary", windows::MixLibrary}, {"mnuMidiMixer", windows::ChannelMixer}};
+  const std::pair<const char*, QString> candidates[] = {{"mnuOrganize", windows::Organizer},
+                                                        {"mnuDumpAll", windows::DumpAll},
+                                                        {"mnuPatchView", windows::PatchView},
+                                                        {"mnuMixLibrary", windows::MixLibrary},
+                                                        {"mnuMidiMixer", windows::ChannelMixer}};
   QAction* entry = nullptr;
   QString opens;
   for (const auto& [name, window] : candidates) {

@@ -28,11 +28,14 @@ struct Rig {
   int groupChannel = 0;
   std::vector<int> functionKeys;
   NoteInput input{state, NoteInput::Outlets{
-                              .send = [this](const ShortMessage& m, Delivery d) { sent.push_back({m, d}); },
-                              .status = [this](const std::string& text) { status.push_back(text); },
-                              .groupChannel = [this] { return groupChannel; },
-                              .functionKey = [this](int key) { functionKeys.push_back(key); },
-                          }};
+                             .send =
+                                 [this](const ShortMessage& m, Delivery d) {
+                                   sent.push_back({m, d});
+                                 },
+                             .status = [this](const std::string& text) { status.push_back(text); },
+                             .groupChannel = [this] { return groupChannel; },
+                             .functionKey = [this](int key) { functionKeys.push_back(key); },
+                         }};
 
   bool down(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false,
             const QString& text = {}) {
@@ -69,8 +72,8 @@ void NoteInputTest::noteKeysPlayTheOctaveFromTheBaseNote() {
     Qt::Key key;
     int offset;
   };
-  const Case cases[] = {{Qt::Key_X, 0}, {Qt::Key_D, 1}, {Qt::Key_C, 2},  {Qt::Key_F, 3},     {Qt::Key_V, 4},
-                        {Qt::Key_B, 5}, {Qt::Key_H, 6}, {Qt::Key_N, 7},  {Qt::Key_J, 8},     {Qt::Key_M, 9},
+  const Case cases[] = {{Qt::Key_X, 0},  {Qt::Key_D, 1},      {Qt::Key_C, 2},      {Qt::Key_F, 3}, {Qt::Key_V, 4},
+                        {Qt::Key_B, 5},  {Qt::Key_H, 6},      {Qt::Key_N, 7},      {Qt::Key_J, 8}, {Qt::Key_M, 9},
                         {Qt::Key_K, 10}, {Qt::Key_Comma, 11}, {Qt::Key_Period, 12}};
   for (const Case& c : cases) {
     Rig rig;
@@ -110,8 +113,8 @@ void NoteInputTest::octaveKeysSetTheBaseNote() {
     const char* status;
   };
   const Case cases[] = {{Qt::Key_Q, 0, "Octave -2"}, {Qt::Key_W, 12, "Octave -1"}, {Qt::Key_E, 24, "Octave 0"},
-                        {Qt::Key_R, 36, "Octave 1"},  {Qt::Key_T, 48, "Octave 2"},  {Qt::Key_Y, 60, "Octave 3"},
-                        {Qt::Key_U, 72, "Octave 4"},  {Qt::Key_I, 84, "Octave 5"},  {Qt::Key_O, 96, "Octave 6"}};
+                        {Qt::Key_R, 36, "Octave 1"}, {Qt::Key_T, 48, "Octave 2"},  {Qt::Key_Y, 60, "Octave 3"},
+                        {Qt::Key_U, 72, "Octave 4"}, {Qt::Key_I, 84, "Octave 5"},  {Qt::Key_O, 96, "Octave 6"}};
   for (const Case& c : cases) {
     Rig rig;
     QVERIFY(rig.down(c.key));

@@ -154,7 +154,7 @@ void PianoTest::heldKeysStopAtTheirLimit() {
   }
   mouse(keys, QEvent::MouseMove, 72, Qt::LeftButton);
   QCOMPARE(keys.heldNotes().size(), PianoKeyboard::HeldLimit);
-  QCOMPARE(keys.heldNotes().back(), 72);  // the last place took the newest key
+  QCOMPARE(keys.heldNotes().back(), 72);                         // the last place took the newest key
   QCOMPARE(keys.heldNotes()[PianoKeyboard::HeldLimit - 2], 60);  // struck 749th, left as it was
   mouse(keys, QEvent::MouseButtonRelease, 72, Qt::NoButton);
   mouse(keys, QEvent::MouseMove, 40, Qt::NoButton);

@@ -17,8 +17,8 @@
 #include "gui/shell/window_geometry_store.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "virtualqs/virtual_qs.h"
 #include "gui_harness.h"
+#include "virtualqs/virtual_qs.h"
 
 using namespace pw;
 using namespace pw::gui;
@@ -56,8 +56,8 @@ void ShellTest::firstRunAsksForTheModelAndWritesTheSettingsAtOnce() {
   for (int line = 7; line <= 9; ++line) {
     QCOMPARE(lines[line].toLower(), QStringLiteral("false"));  // the three enable boxes, never ticked yet
   }
-  QCOMPARE(lines.mid(11, 4), (QStringList{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("10"),
-                                          QStringLiteral("10")}));
+  QCOMPARE(lines.mid(11, 4),
+           (QStringList{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("10")}));
   QCOMPARE(lines[15], QStringLiteral("3"));
 }
 
@@ -69,8 +69,8 @@ void ShellTest::withoutConfiguredPortsTheVirtualInstrumentAnswersAtOnce() {
   QVERIFY(running.start());
   Session& session = running.app().session();
   QVERIFY(running.app().virtualQs() != nullptr);
-  QCOMPARE(QString::fromStdString(session.link().OutputDevices().at(
-               static_cast<std::size_t>(session.state().Link.MidiOutQsDevice))),
+  QCOMPARE(QString::fromStdString(
+               session.link().OutputDevices().at(static_cast<std::size_t>(session.state().Link.MidiOutQsDevice))),
            QStringLiteral("Default (Virtual QS)"));
 
   running.app().mainWindow().Switch_Mode(0);
@@ -214,9 +214,8 @@ void ShellTest::windowPlacesAreRememberedBetweenRuns() {
     QWidget main;
     WindowGeometryStore store;
     WindowRegistry registry(&main, &store);
-    registry.addWindow({.name = QStringLiteral("Globals"), .create = [](QWidget* parent) -> QWidget* {
-                          return new QWidget(parent, Qt::Window);
-                        }});
+    registry.addWindow({.name = QStringLiteral("Globals"),
+                        .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
     QWidget* window = registry.show(QStringLiteral("Globals"));
     window->setGeometry(placed);
     settle(50);
@@ -226,9 +225,8 @@ void ShellTest::windowPlacesAreRememberedBetweenRuns() {
   WindowGeometryStore store;
   QVERIFY(QFile::exists(store.fileName()));
   WindowRegistry registry(&main, &store);
-  registry.addWindow({.name = QStringLiteral("Globals"), .create = [](QWidget* parent) -> QWidget* {
-                        return new QWidget(parent, Qt::Window);
-                      }});
+  registry.addWindow({.name = QStringLiteral("Globals"),
+                      .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
   QWidget* window = registry.show(QStringLiteral("Globals"));
   QCOMPARE(window->size(), placed.size());
   QCOMPARE(window->geometry().topLeft(), placed.topLeft());

@@ -25,7 +25,8 @@ namespace {
 constexpr int WholeBank = 30000;
 
 Bytes namedProgram(const std::string& name, int number) {
-  Bytes program = readdress(DefaultProgramDump(), static_cast<Byte>(Opcode::UserProgramDump), static_cast<Byte>(number));
+  Bytes program =
+      readdress(DefaultProgramDump(), static_cast<Byte>(Opcode::UserProgramDump), static_cast<Byte>(number));
   Rename_Program(name, program);
   return program;
 }

@@ -26,9 +26,10 @@ class TransfersNamesTest : public QObject {
 void TransfersNamesTest::everyWindowAndControlIsNamed() {
   StartedApp program;
   QVERIFY(program.start());
-  const QStringList names{windows::MidiSetup,    windows::LastCommand,  windows::SendQueue,    windows::ProgramWrite,
-                          windows::MixWrite,     windows::EffectsWrite, windows::BankTransmit, windows::BankReceive,
-                          windows::Troubleshooting, windows::TroubleMessage, windows::MousePiano};
+  const QStringList names{windows::MidiSetup,      windows::LastCommand, windows::SendQueue,
+                          windows::ProgramWrite,   windows::MixWrite,    windows::EffectsWrite,
+                          windows::BankTransmit,   windows::BankReceive, windows::Troubleshooting,
+                          windows::TroubleMessage, windows::MousePiano};
   for (const QString& name : names) {
     QWidget* window = program.windows().window(name);
     QVERIFY2(window != nullptr, qPrintable(name));

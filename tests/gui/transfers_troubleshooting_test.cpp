@@ -94,7 +94,8 @@ void TransfersTroubleshootingTest::aSilentInstrumentGetsTheChecklistAndALateAnsw
   QTRY_VERIFY_WITH_TIMEOUT(trouble->checklistPanel()->isVisible(), BeyondTheReplyTimeout);
   QCOMPARE(trouble->resultLabel()->text(), QStringLiteral(" NO COMMUNICATION!"));
   const QString checklist = trouble->checklistPanel()->toPlainText();
-  QVERIFY(checklist.startsWith(QStringLiteral("     NO MIDI COMMUNICATION!\n\n- Check Midi cables attached to QS\n\n")));
+  QVERIFY(
+      checklist.startsWith(QStringLiteral("     NO MIDI COMMUNICATION!\n\n- Check Midi cables attached to QS\n\n")));
   QVERIFY(checklist.contains(QStringLiteral("- Check if QS Midi OUT is connected to Virtual QS\n")));
   QVERIFY(checklist.contains(QStringLiteral("- Check if QS Midi IN is connected to Default (Virtual QS)\n")));
   QVERIFY(checklist.endsWith(QStringLiteral("- Press STOP and START in Midi to Reset MIDI.\n")));

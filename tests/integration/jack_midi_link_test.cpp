@@ -57,7 +57,8 @@ class JackBurstTest : public JackMidiLinkTest, public ::testing::WithParamInterf
 TEST_P(JackBurstTest, ABurstFromTheQsOutputArrivesWholeAndInOrder) {
   RtMidiPortService& instrumentSide = service("instrument");
   std::vector<Bytes> arrived;
-  auto instrumentIn = instrumentSide.openVirtualInput("qs-in", {[&](MidiMessage m) { arrived.push_back(m.sysex); }, {}});
+  auto instrumentIn =
+      instrumentSide.openVirtualInput("qs-in", {[&](MidiMessage m) { arrived.push_back(m.sysex); }, {}});
 
   RtMidiPortService& editorSide = service("editor");
   MidiLink link(editorSide, clock, state);
@@ -119,7 +120,8 @@ TEST_F(JackMidiLinkTest, ABankBurstIntoTheQsInputIsDispatchedWholeAndInOrder) {
 TEST_F(JackMidiLinkTest, ASysExLongerThanACycleCarriesArrivesWhole) {
   RtMidiPortService& instrumentSide = service("instrument");
   std::vector<Bytes> arrived;
-  auto instrumentIn = instrumentSide.openVirtualInput("qs-in", {[&](MidiMessage m) { arrived.push_back(m.sysex); }, {}});
+  auto instrumentIn =
+      instrumentSide.openVirtualInput("qs-in", {[&](MidiMessage m) { arrived.push_back(m.sysex); }, {}});
   RtMidiPortService& editorSide = service("editor");
   auto out = editorSide.openOutput(entryOf(editorSide.outputNames(), "instrument", "qs-in"), {});
 

@@ -4,21 +4,21 @@
 // written program lands in its memory, and the program stops on SIGTERM keeping that memory in its state file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
 #include <vector>
 
-#include "core/session/headless_user_interface.h"
 #include "child_process.h"
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
+#include "core/session/headless_user_interface.h"
 #include "core/session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/atomic_file.h"
@@ -144,9 +144,10 @@ TEST_F(VirtualQsProgramTest, ReceivesTheUserProgramBankAndReadsEditsBackOverJack
 
   WatchingUi ui;
   std::filesystem::create_directories(folder / "data");
-  Session session(ports, loop, ui,
-                  SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder / "data",
-                               .factoryData = sourceDataDir()});
+  Session session(
+      ports, loop, ui,
+      SessionPaths{
+          .settingsFile = folder / "patchwright.ini", .dataFolder = folder / "data", .factoryData = sourceDataDir()});
   std::vector<std::string> poolStatuses;
   ui.onEvent = [&](CoreEvent event) {
     if (event == CoreEvent::PoolProgress && !session.pool().status().empty()) {
@@ -216,7 +217,8 @@ TEST_F(VirtualQsProgramTest, ReceivesTheUserProgramBankAndReadsEditsBackOverJack
   link.Close_Ports();
   const std::optional<int> status = instrument->stop(SIGTERM, 10s);
   ASSERT_TRUE(status) << "still running 10 s after SIGTERM";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << instrument->log();
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n"
+                                                               << instrument->log();
   const std::optional<Bytes> image = readWholeFile(stateFile);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size(), StateImageBytes);

@@ -90,8 +90,7 @@ TEST(CompositePortServiceTest, PartsFollowEachOtherAndTheFirstPartsDefaultLeadsT
   InProcessPortService virtualQs(instrument, clock);
   FakePortService cables;
   CompositePortService all({&virtualQs, &cables});
-  EXPECT_EQ(all.outputNames(),
-            (std::vector<std::string>{"Default (Virtual QS)", "Virtual QS", "Cable A", "Cable B"}));
+  EXPECT_EQ(all.outputNames(), (std::vector<std::string>{"Default (Virtual QS)", "Virtual QS", "Cable A", "Cable B"}));
   EXPECT_EQ(all.inputNames(), (std::vector<std::string>{"Virtual QS", "Cable A", "Cable B", "Cable C"}));
 
   auto toCableB = all.openOutput(3, {});

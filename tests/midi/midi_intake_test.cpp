@@ -11,7 +11,8 @@ constexpr int QsIn = 0;
 constexpr int ExternalIn = 1;
 
 const Bytes ProgramRequestReply{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x02, 0x00, 0xF7};
-const Bytes IdentityReply{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x00, 0x00, 0x0E, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF7};
+const Bytes IdentityReply{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x00, 0x00, 0x0E,
+                          0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF7};
 
 using IntakeTest = LinkFixture;
 
@@ -45,10 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         QsIntakeCase{"SysExToPoolDuringBankReceive", true, 0, ProgramRequestReply, {"pool F0,0,0,E,E,2,0,F7"}, true},
         QsIntakeCase{"SixBytesAreEnough", false, 0, {0xF0, 0, 0, 0x0E, 0x0E, 0xF7}, {"dispatch F0,0,0,E,E,F7"}, true},
         QsIntakeCase{"FiveBytesAreIgnored", false, 0, {0xF0, 0, 0, 0x0E, 0xF7}, {}, false},
-        QsIntakeCase{"IdentityReplyIsShownThenDispatched", false, 0, IdentityReply,
+        QsIntakeCase{"IdentityReplyIsShownThenDispatched",
+                     false,
+                     0,
+                     IdentityReply,
                      {"identity F0,7E,7F,6,2,0,0,E,E,0,0,0,1,0,0,F7", "dispatch F0,7E,7F,6,2,0,0,E,E,0,0,0,1,0,0,F7"},
                      true},
-        QsIntakeCase{"IdentityReplyDuringBankReceiveGoesToPool", true, 0, IdentityReply,
+        QsIntakeCase{"IdentityReplyDuringBankReceiveGoesToPool",
+                     true,
+                     0,
+                     IdentityReply,
                      {"identity F0,7E,7F,6,2,0,0,E,E,0,0,0,1,0,0,F7", "pool F0,7E,7F,6,2,0,0,E,E,0,0,0,1,0,0,F7"},
                      true},
         QsIntakeCase{"NoteOnToProgramZoneWindow", false, 1, {0x93, 48, 90}, {"zone 1 48 90"}, false},
@@ -119,10 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExternalModeCase{"ZoneWindowIgnoresControllers", 1, ExternalInputNone, {0xB0, 61, 5}, {"meter 5"}},
         ExternalModeCase{"Joystick", 0, ExternalInputJoystick, {0x90, 62, 77}, {"meter 77", "joystick 77"}},
         ExternalModeCase{"Calibration", 0, ExternalInputCalibration, {0x99, 38, 64}, {"meter 64", "calib 38 64"}},
-        ExternalModeCase{"CalibrationFromDmEditor", 0, ExternalInputDmEditor, {0x99, 36, 12}, {"meter 12", "calib 36 12"}},
-        ExternalModeCase{"DmSysEx", 0, ExternalInputDmEditor, {0xF0, 0x00, 0x00, 0x0E, 0x13, 0x01, 0xF7},
-                         {"dm F0,0,0,E,13,1,F7"}},
-        ExternalModeCase{"SysExWithoutDmEditorIsDropped", 1, ExternalInputJoystick, {0xF0, 0x00, 0x00, 0x0E, 0xF7}, {}}),
+        ExternalModeCase{
+            "CalibrationFromDmEditor", 0, ExternalInputDmEditor, {0x99, 36, 12}, {"meter 12", "calib 36 12"}},
+        ExternalModeCase{
+            "DmSysEx", 0, ExternalInputDmEditor, {0xF0, 0x00, 0x00, 0x0E, 0x13, 0x01, 0xF7}, {"dm F0,0,0,E,13,1,F7"}},
+        ExternalModeCase{
+            "SysExWithoutDmEditorIsDropped", 1, ExternalInputJoystick, {0xF0, 0x00, 0x00, 0x0E, 0xF7}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IntakeTest, ExternalSysExIsNeverEchoed) {

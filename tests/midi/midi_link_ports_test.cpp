@@ -87,15 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"AllInRange", 0, 2, 2, {}, 0, 2, true},
         FallbackCase{"QsInputGone", 3, 2, 1, {"Midi IN Interface not set! Default to Cable A"}, 0, 1, true},
         FallbackCase{"OutputGone", 1, 2, 3, {"Midi OUT Interface not set! Default to Default (Cable A)"}, 1, 0, true},
-        FallbackCase{"BothGone", 7, 2, 9,
+        FallbackCase{"BothGone",
+                     7,
+                     2,
+                     9,
                      {"Midi IN Interface not set! Default to Cable A",
                       "Midi OUT Interface not set! Default to Default (Cable A)"},
-                     0, 0, true},
+                     0,
+                     0,
+                     true},
         FallbackCase{"ExternalGoneIsDisabledSilently", 1, 3, 1, {}, 1, 1, false},
-        FallbackCase{"NegativeChoicesCountAsGone", -1, -1, -1,
+        FallbackCase{"NegativeChoicesCountAsGone",
+                     -1,
+                     -1,
+                     -1,
                      {"Midi IN Interface not set! Default to Cable A",
                       "Midi OUT Interface not set! Default to Default (Cable A)"},
-                     0, 0, false}),
+                     0,
+                     0,
+                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortsTest, NoInputDevicesMeansNoFallbackMessageAndNoInputOpened) {
@@ -146,9 +156,9 @@ TEST_F(PortsTest, PortErrorsShowTheTagAndThePlatformText) {
   ports.inputError(0, "overrun");
   ports.inputError(1, "unplugged");
   ports.outputError("write failed");
-  EXPECT_EQ(messages, (std::vector<std::string>{"MIDI IN QS. - \r\noverrun",
-                                                "Midi IN - External Controller\r\nunplugged",
-                                                "Midi Out - QS Sysex\r\nwrite failed"}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"MIDI IN QS. - \r\noverrun", "Midi IN - External Controller\r\nunplugged",
+                                      "Midi Out - QS Sysex\r\nwrite failed"}));
   EXPECT_EQ(raised, (std::vector<std::string>{"overrun", "unplugged", "write failed"}));
 }
 

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SendsTest, ShortMessagesLeaveWithAsManyBytesAsTheirStatusCallsFor) {
   openAll();
   link.SendShort(programChange(3, 17));
-  link.SendShort(0xD0, 64, 99);   // channel pressure
+  link.SendShort(0xD0, 64, 99);  // channel pressure
   link.SendShort(0xB1, 7, 100);
-  link.SendShort(0xFC, 1, 2);     // stop
-  link.SendShort(0x45, 1, 2);     // no status at all: nothing leaves
+  link.SendShort(0xFC, 1, 2);  // stop
+  link.SendShort(0x45, 1, 2);  // no status at all: nothing leaves
   EXPECT_EQ(ports.sent, (std::vector<Bytes>{{0xC3, 17}, {0xD0, 64}, {0xB1, 7, 100}, {0xFC}}));
 }
 

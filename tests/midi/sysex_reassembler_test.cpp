@@ -34,12 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"EndAloneInLastPiece", {{0xF0, 1, 2}, {0xF7}}, {{0xF0, 1, 2, 0xF7}}},
         PiecesCase{"ShortMessages", {{0x90, 60, 100}, {0xC1, 5}, {0xFE}}, {{0x90, 60, 100}, {0xC1, 5}, {0xFE}}},
         PiecesCase{"ContinuationWithoutStartIsDropped", {{1, 2, 3, 0xF7}, {0x90, 1, 2}}, {{0x90, 1, 2}}},
-        PiecesCase{"RealTimeInsideSysExComesOutAtOnce", {{0xF0, 1}, {0xF8}, {2, 0xF7}},
-                   {{0xF8}, {0xF0, 1, 2, 0xF7}}},
+        PiecesCase{"RealTimeInsideSysExComesOutAtOnce", {{0xF0, 1}, {0xF8}, {2, 0xF7}}, {{0xF8}, {0xF0, 1, 2, 0xF7}}},
         PiecesCase{"RealTimeByteInTheMiddleOfAPiece", {{0xF0, 1, 0xFE, 2, 0xF7}}, {{0xFE}, {0xF0, 1, 2, 0xF7}}},
         PiecesCase{"StatusCutsAnUnfinishedSysExShort", {{0xF0, 1, 2}, {0x90, 60, 1}}, {{0xF0, 1, 2}, {0x90, 60, 1}}},
-        PiecesCase{"NewStartCutsAnUnfinishedSysExShort", {{0xF0, 1, 2}, {0xF0, 3, 0xF7}}, {{0xF0, 1, 2}, {0xF0, 3, 0xF7}}},
-        PiecesCase{"TwoMessagesInOnePiece", {{0xF0, 1, 0xF7, 0xB0, 7, 64, 0xF0, 2, 0xF7}},
+        PiecesCase{
+            "NewStartCutsAnUnfinishedSysExShort", {{0xF0, 1, 2}, {0xF0, 3, 0xF7}}, {{0xF0, 1, 2}, {0xF0, 3, 0xF7}}},
+        PiecesCase{"TwoMessagesInOnePiece",
+                   {{0xF0, 1, 0xF7, 0xB0, 7, 64, 0xF0, 2, 0xF7}},
                    {{0xF0, 1, 0xF7}, {0xB0, 7, 64}, {0xF0, 2, 0xF7}}},
         PiecesCase{"StrayEndIsDropped", {{0xF7}, {0xF0, 0xF7}}, {{0xF0, 0xF7}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,8 +1,8 @@
 #include "support/test_paths.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace pw::test {
 

@@ -82,12 +82,13 @@ void drumCases(std::vector<EditCase>& cases) {
                            qs.edit(EditMode::Program, DrumSelectAddress, drum, sound);
                          },
                      .address = programAt(row.address, sound),
-                     .readBack = [sound, drum, field = row.number](Instrument& qs) {
-                       ProgramRecord record;
-                       EXPECT_TRUE(Unpack_Program(qs.editProgram(), record));
-                       EXPECT_TRUE(record.isDrumKit(sound));
-                       return int{record.drum(drum, sound, field)};
-                     }});
+                     .readBack =
+                         [sound, drum, field = row.number](Instrument& qs) {
+                           ProgramRecord record;
+                           EXPECT_TRUE(Unpack_Program(qs.editProgram(), record));
+                           EXPECT_TRUE(record.isDrumKit(sound));
+                           return int{record.drum(drum, sound, field)};
+                         }});
   }
 }
 
@@ -108,8 +109,11 @@ void mixCases(std::vector<EditCase>& cases) {
     cases.push_back({.name = "mix_" + std::string(f.name),
                      .value = randomIn(f.minimum, f.maximum),
                      .setUp = {},
-                     .address = {.mode = EditMode::Mix, .function = f.address.function, .page = f.address.page,
-                                 .pot = f.address.pot, .channel = randomIn(0, MixChannelCount - 1)},
+                     .address = {.mode = EditMode::Mix,
+                                 .function = f.address.function,
+                                 .page = f.address.page,
+                                 .pot = f.address.pot,
+                                 .channel = randomIn(0, MixChannelCount - 1)},
                      .readBack = [read](Instrument& qs) {
                        MixRecord mix;
                        Decode_Mix(qs.editMix(), mix);
@@ -157,21 +161,21 @@ void effectsCases(std::vector<EditCase>& cases) {
       const int type = types[static_cast<std::size_t>(randomIn(0, static_cast<int>(types.size()) - 1))];
       const auto [lowest, highest] = effectsRange(config, f, effectsForm(f, type));
       const EffectsAddress& a = *f.address;
-      cases.push_back(
-          {.name = "effects_config_" + std::to_string(config) + "_param_" + std::to_string(f.param) + "_type_" +
-                   std::to_string(type),
-           .value = randomIn(lowest, highest),
-           .setUp =
-               [config, typeParam = f.typeParam, type](Instrument& qs) {
-                 // The configuration through its own edit, the block type as the stored dump holds it.
-                 qs.exchange(effectsWith(0, 0, 0));
-                 qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), config));
-                 if (typeParam) qs.exchange(effectsWith(config, typeParam, type));
-               },
-           .address = effectsEditAddress(a),
-           .readBack = [param = f.param](Instrument& qs) {
-             return int{Decode_Effects(qs.editEffects()).Params[static_cast<std::size_t>(param)]};
-           }});
+      cases.push_back({.name = "effects_config_" + std::to_string(config) + "_param_" + std::to_string(f.param) +
+                               "_type_" + std::to_string(type),
+                       .value = randomIn(lowest, highest),
+                       .setUp =
+                           [config, typeParam = f.typeParam, type](Instrument& qs) {
+                             // The configuration through its own edit, the block type as the stored dump holds it.
+                             qs.exchange(effectsWith(0, 0, 0));
+                             qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), config));
+                             if (typeParam) qs.exchange(effectsWith(config, typeParam, type));
+                           },
+                       .address = effectsEditAddress(a),
+                       .readBack =
+                           [param = f.param](Instrument& qs) {
+                             return int{Decode_Effects(qs.editEffects()).Params[static_cast<std::size_t>(param)]};
+                           }});
     }
   }
 }
@@ -193,8 +197,8 @@ TEST_P(EditTablesTest, AnEditedValueComesBackInTheRequestedBuffer) {
   Instrument qs;
   if (c.setUp) c.setUp(qs);
   qs.exchange(Build_EditMessage(c.address, c.value));
-  EXPECT_EQ(c.readBack(qs), c.value) << "edit " << hexSpaced(Build_EditMessage(c.address, c.value)) << "\nlog: "
-                                     << (qs.qs.log().empty() ? "" : qs.qs.log().back().note);
+  EXPECT_EQ(c.readBack(qs), c.value) << "edit " << hexSpaced(Build_EditMessage(c.address, c.value))
+                                     << "\nlog: " << (qs.qs.log().empty() ? "" : qs.qs.log().back().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(AddressTables, EditTablesTest, ::testing::ValuesIn(allCases()),

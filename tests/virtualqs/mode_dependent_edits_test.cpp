@@ -148,7 +148,8 @@ TEST_F(SpecialEdits, EffectsEditsWithoutAPlaceLeaveTheBufferAlone) {
 TEST_F(SpecialEdits, TheMixNameIsFunction6ByPosition) {
   const std::string text = "LAYERS";
   for (int i = 0; i < MixNameLength; ++i)
-    qs.edit(EditMode::Mix, mixNameCharAddress(i), i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] - 32 : 0);
+    qs.edit(EditMode::Mix, mixNameCharAddress(i),
+            i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] - 32 : 0);
   EXPECT_EQ(Mix_Name(qs.editMix()), "LAYERS    ");
 }
 
@@ -160,8 +161,8 @@ TEST_F(SpecialEdits, MidiOutsAddressReachesKeyboardCurve) {
 }
 
 TEST_F(SpecialEdits, ValuesBeyondAFieldsRangeStopAtItsEnds) {
-  program(SoundField(3).address, 120, 0);     // level 0..99
-  program(SoundField(8).address, -50, 0);     // semitones -24..24
+  program(SoundField(3).address, 120, 0);  // level 0..99
+  program(SoundField(8).address, -50, 0);  // semitones -24..24
   qs.exchange(Build_EditMessage(*mixEditAddress(MixParam::Volume, 0), 127));
   qs.exchange(Build_EditMessage(*globalEditAddress(GlobalParam::MasterPitch), -100));
   const ProgramRecord r = program();

@@ -97,14 +97,15 @@ Bytes globalWithMasterTune() {
 
 INSTANTIATE_TEST_SUITE_P(
     Dumps, StoreTest,
-    ::testing::Values(StoreCase{"UserProgram", namedProgram(Opcode::UserProgramDump, 77, "STORED 77"), userProgramRequest(77)},
-                      StoreCase{"ProgramModeBuffer", namedProgram(Opcode::EditProgramDump, 0, "EDIT 0"), editProgramRequest(0)},
-                      StoreCase{"MixChannel16", namedProgram(Opcode::EditProgramDump, 16, "CHANNEL 16"), editProgramRequest(16)},
-                      StoreCase{"UserEffects", markedEffects(Opcode::UserEffectsDump, 127, 0x33), userEffectsRequest(127)},
-                      StoreCase{"MixModeEffects", markedEffects(Opcode::EditEffectsDump, 1, 0x44), editEffectsRequest(1)},
-                      StoreCase{"UserMix", namedMix(99, "MIX 99"), mixRequest(99)},
-                      StoreCase{"MixEditBuffer", namedMix(100, "EDITED MIX"), mixRequest(100)},
-                      StoreCase{"Global", globalWithMasterTune(), globalRequest()}),
+    ::testing::Values(
+        StoreCase{"UserProgram", namedProgram(Opcode::UserProgramDump, 77, "STORED 77"), userProgramRequest(77)},
+        StoreCase{"ProgramModeBuffer", namedProgram(Opcode::EditProgramDump, 0, "EDIT 0"), editProgramRequest(0)},
+        StoreCase{"MixChannel16", namedProgram(Opcode::EditProgramDump, 16, "CHANNEL 16"), editProgramRequest(16)},
+        StoreCase{"UserEffects", markedEffects(Opcode::UserEffectsDump, 127, 0x33), userEffectsRequest(127)},
+        StoreCase{"MixModeEffects", markedEffects(Opcode::EditEffectsDump, 1, 0x44), editEffectsRequest(1)},
+        StoreCase{"UserMix", namedMix(99, "MIX 99"), mixRequest(99)},
+        StoreCase{"MixEditBuffer", namedMix(100, "EDITED MIX"), mixRequest(100)},
+        StoreCase{"Global", globalWithMasterTune(), globalRequest()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Requests, ADumpOfTheWrongLengthIsNotStored) {
@@ -167,7 +168,7 @@ TEST_F(Selection, ProgramChangesFollowTheProgramSelectChannelOnly) {
   qs.exchange(namedProgram(Opcode::UserProgramDump, 9, "NINE"));
   select(0, 9, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), Program_Name(DefaultProgramDump()));  // channel 4 is not ours
-  qs.edit(EditMode::Global, 0, 0, 5, 0, 5);  // MIDI Program Select: channel 4
+  qs.edit(EditMode::Global, 0, 0, 5, 0, 5);                                       // MIDI Program Select: channel 4
   select(0, 9, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), "NINE      ");
   qs.edit(EditMode::Global, 0, 0, 5, 0, 0);  // OFF

@@ -7,9 +7,7 @@ namespace pw {
 
 namespace {
 
-std::size_t dumpLength(DmMessage kind) {
-  return kind == DmMessage::Program ? DmProgramDumpLength : DmSetupDumpLength;
-}
+std::size_t dumpLength(DmMessage kind) { return kind == DmMessage::Program ? DmProgramDumpLength : DmSetupDumpLength; }
 
 Bytes dmFrame(Byte modelByte, int channel, Byte opcode) {
   Bytes m(DmManufacturerPrefix.begin(), DmManufacturerPrefix.end());

@@ -28,8 +28,7 @@ DmSettingsRead DM_ReadSettings(const std::filesystem::path& path) {
 
 Bytes dmSettingsText(const DmEditorSettings& s) {
   return joinIniLines({std::string(DmSettingsHeader), s.UseExternalInput ? "1" : "0", std::to_string(s.InputIndex),
-                       std::to_string(s.OutputIndex), std::to_string(s.ChannelIndex),
-                       std::to_string(s.ModelIndex)});
+                       std::to_string(s.OutputIndex), std::to_string(s.ChannelIndex), std::to_string(s.ModelIndex)});
 }
 
 WriteResult DM_WriteSettings(const std::filesystem::path& path, const DmEditorSettings& settings) {

@@ -38,7 +38,8 @@ Bytes drumKitText(const DrumPads& pads) {
   std::vector<std::string> lines{std::string(DrumKitHeader)};
   for (const auto& p : pads) {
     std::string name = p.Name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     lines.push_back(std::move(name));
   }
   for (const auto& p : pads) lines.push_back(std::to_string(p.Note));

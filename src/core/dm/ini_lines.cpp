@@ -59,8 +59,8 @@ int iniNumber(std::string_view line) {
   for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
     value = std::min(limit, value * 10 + (line[i] - '0'));
   if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Bytes joinIniLines(const std::vector<std::string>& lines) {

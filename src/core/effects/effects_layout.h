@@ -16,7 +16,7 @@
 
 namespace pw {
 
-inline constexpr int EffectsParamCount = 91;     // parameters 0..90; 10..88 are used
+inline constexpr int EffectsParamCount = 91;  // parameters 0..90; 10..88 are used
 inline constexpr int EffectsConfigParam = 10;
 inline constexpr BitField EffectsConfigBits{.start = 70, .width = 4};
 
@@ -64,7 +64,7 @@ struct EffectsField {
   int start = -1;  // first stream bit; -1 where the stored position is not settled (edited live only)
   FxForm form{};
   FxList list = FxList::None;
-  int typeParam = 0;         // 0: always present; else present only while that parameter's value is in `types`
+  int typeParam = 0;  // 0: always present; else present only while that parameter's value is in `types`
   std::uint16_t types = 0;
   std::array<FxVariant, 2> variants{};
   std::string_view meaning{};

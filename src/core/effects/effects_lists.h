@@ -11,16 +11,16 @@ inline constexpr int EffectsConfigCount = 5;  // configurations 0..4; a stored 5
 // The value lists. Modulation destinations differ per configuration; shapes depend on the block's type.
 enum class FxList {
   None,
-  PitchTypes,          // Send 1 and Send 2 pitch block
-  SmallPitchTypes,     // Send 3 (and configuration 4's Send 1) pitch block
-  ChorusTypes,         // configuration 1's Send 1 chorus
+  PitchTypes,       // Send 1 and Send 2 pitch block
+  SmallPitchTypes,  // Send 3 (and configuration 4's Send 1) pitch block
+  ChorusTypes,      // configuration 1's Send 1 chorus
   DelayTypes,
   ReverbTypes,
   ReverbInput1,
   ReverbInput2,
   ModSources,
   ModDestinations,
-  Shapes,              // SIN/SQR for chorus types, NOR/INV for flange types
+  Shapes,  // SIN/SQR for chorus types, NOR/INV for flange types
   LezlieSpeeds,
   MotorStates,
   LezlieInputs,

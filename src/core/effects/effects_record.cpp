@@ -110,7 +110,8 @@ std::span<const std::string_view> effectsValueNames(int config, int param, const
     const EffectsField* typeRow = effectsField(config, f->typeParam);
     const auto types = typeRow ? effectsList(typeRow->list, config) : std::span<const std::string_view>{};
     const int type = record.Params[static_cast<std::size_t>(f->typeParam)];
-    if (type >= 0 && type < static_cast<int>(types.size()) && types[static_cast<std::size_t>(type)].find("Flange") != std::string_view::npos)
+    if (type >= 0 && type < static_cast<int>(types.size()) &&
+        types[static_cast<std::size_t>(type)].find("Flange") != std::string_view::npos)
       return flangeShapes();
     return chorusShapes();
   }

@@ -118,6 +118,8 @@ std::string loadedBankStatus(BankKind kind, const std::filesystem::path& path) {
   }
 }
 
-std::string loadedAllBanksMessage(int bank) { return "Loaded: Mix, Program and FX banks to Banks " + std::to_string(bank); }
+std::string loadedAllBanksMessage(int bank) {
+  return "Loaded: Mix, Program and FX banks to Banks " + std::to_string(bank);
+}
 
 }  // namespace pw

@@ -51,7 +51,8 @@ KindFilters filtersOf(DumpKind kind) {
     case DumpKind::Effects:
       return {{"Effect Bank (*.bfx)", "*.bfx"}, {"Effect Library (*.lfx)", "*.lfx"}, {"Sysex Bank(*.syx)", "*.syx"}};
     default:
-      return {{"QS Program Bank(*.qbp)", "*.qbp"}, {"Programs Library (*.qlp)", "*.qlp"}, {"Sysex bank(*.syx)", "*.syx"}};
+      return {
+          {"QS Program Bank(*.qbp)", "*.qbp"}, {"Programs Library (*.qlp)", "*.qlp"}, {"Sysex bank(*.syx)", "*.syx"}};
   }
 }
 
@@ -194,8 +195,10 @@ Bytes fitToBank(DumpKind kind, Bytes messages) {
 
 std::string bankFitQuestion(DumpKind kind, BankFit fit) {
   const SaveTraits& t = saveTraits(kind);
-  if (fit == BankFit::Short) return std::string(t.shortListText) + std::string(NEWLINE) + std::string(t.bankOptionShortText);
-  if (fit == BankFit::Long) return std::string(t.longListText) + std::string(NEWLINE) + std::string(t.bankOptionLongText);
+  if (fit == BankFit::Short)
+    return std::string(t.shortListText) + std::string(NEWLINE) + std::string(t.bankOptionShortText);
+  if (fit == BankFit::Long)
+    return std::string(t.longListText) + std::string(NEWLINE) + std::string(t.bankOptionLongText);
   return {};
 }
 
@@ -204,7 +207,8 @@ SaveOutcome Save_ItemsFile(UserInterface& ui, FileFolders& folders, DumpKind kin
   if (list.empty()) return {};
   for (std::size_t i = 0; i < list.size(); ++i)
     if (auto why = whyNotItem(kind, list[i]))
-      return failed(ui, {}, "Item " + std::to_string(i) + " is not saved as a " + std::string(dumpKindName(kind)) + ": " + *why);
+      return failed(
+          ui, {}, "Item " + std::to_string(i) + " is not saved as a " + std::string(dumpKindName(kind)) + ": " + *why);
   const SaveTraits& t = saveTraits(kind);
   auto path = ui.Choose_File(saveDialog(std::string(t.title), saveFilters(kind, first), defaultName, folders));
   if (!path) return {};
@@ -232,8 +236,8 @@ SaveOutcome Save_MixesFile(UserInterface& ui, FileFolders& folders, const std::s
                            const std::vector<Bytes>& list) {
   return Save_ItemsFile(ui, folders, DumpKind::Mix, defaultName, first, list);
 }
-SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                             FirstFilter first, const std::vector<Bytes>& list) {
+SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
+                             const std::vector<Bytes>& list) {
   return Save_ItemsFile(ui, folders, DumpKind::Effects, defaultName, first, list);
 }
 
@@ -241,8 +245,9 @@ SaveOutcome Save_SoundLibraryFile(UserInterface& ui, FileFolders& folders, const
                                   const std::vector<Bytes>& records) {
   for (std::size_t i = 0; i < records.size(); ++i)
     if (records[i].size() != SoundLibraryRecordLength)
-      return failed(ui, {}, "Sound " + std::to_string(i) + " is not saved: it has " + std::to_string(records[i].size()) +
-                                " characters, a sound library record has " + std::to_string(SoundLibraryRecordLength));
+      return failed(ui, {},
+                    "Sound " + std::to_string(i) + " is not saved: it has " + std::to_string(records[i].size()) +
+                        " characters, a sound library record has " + std::to_string(SoundLibraryRecordLength));
   auto path = ui.Choose_File(
       saveDialog("Save QS Sound Library", {{"QS Sound Library Files (*.qls)", "*.qls"}}, defaultName, folders));
   if (!path) return {};
@@ -261,11 +266,10 @@ SaveOutcome Save_DumpAllFile(UserInterface& ui, FileFolders& folders, const Bank
   ui.Set_Busy(false);
   if (programs.size() != ProgramBankLength || effects.size() != EffectsBankLength || mixes.size() != MixBankLength)
     return {SaveOutcome::Status::Failed, {}, "the lists are not three whole banks"};
-  auto path = ui.Choose_File(saveDialog("Save QS Dump All Sysex",
-                                        {{"QuadraSynth (*._qs)", "*._qs"},
-                                         {"QS Dump All Sysex (*.syx)", "*.syx"},
-                                         {"All files (*.*)", "*.*"}},
-                                        {}, folders));
+  auto path = ui.Choose_File(
+      saveDialog("Save QS Dump All Sysex",
+                 {{"QuadraSynth (*._qs)", "*._qs"}, {"QS Dump All Sysex (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
+                 {}, folders));
   if (!path) return {};
   const Bytes global = obtainGlobal ? obtainGlobal() : Bytes{};
   if (global.size() != GlobalDumpLength) {

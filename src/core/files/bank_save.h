@@ -34,12 +34,12 @@ FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, cons
 // Everything that differs between the three savers.
 struct SaveTraits {
   DumpKind kind;
-  std::size_t renumbered;        // a bank's worth: 128, 100, 128
-  std::size_t bankLength;        // 52224, 16600, 10624
-  std::string_view bankExtension;  // "qbp", "qbm", "bfx"
-  std::string_view title;          // "Save QS Programs", ...
-  std::string_view shortListText;  // "Initial programs will be added to complete Program Bank!", ...
-  std::string_view longListText;   // "Only first 128 programs will be saved in this file!", ...
+  std::size_t renumbered;                // a bank's worth: 128, 100, 128
+  std::size_t bankLength;                // 52224, 16600, 10624
+  std::string_view bankExtension;        // "qbp", "qbm", "bfx"
+  std::string_view title;                // "Save QS Programs", ...
+  std::string_view shortListText;        // "Initial programs will be added to complete Program Bank!", ...
+  std::string_view longListText;         // "Only first 128 programs will be saved in this file!", ...
   std::string_view bankOptionShortText;  // "You selected Save as Bank or SYX option!" (two blanks for mixes, effects)
   std::string_view bankOptionLongText;
 };
@@ -71,10 +71,10 @@ std::string bankFitQuestion(DumpKind kind, BankFit fit);
 // file list and clears its modified flag.
 SaveOutcome Save_ProgramsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
                               FirstFilter first, const std::vector<Bytes>& list);
-SaveOutcome Save_MixesFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                           FirstFilter first, const std::vector<Bytes>& list);
-SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                             FirstFilter first, const std::vector<Bytes>& list);
+SaveOutcome Save_MixesFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
+                           const std::vector<Bytes>& list);
+SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
+                             const std::vector<Bytes>& list);
 SaveOutcome Save_ItemsFile(UserInterface& ui, FileFolders& folders, DumpKind kind, const std::string& defaultName,
                            FirstFilter first, const std::vector<Bytes>& list);
 

@@ -140,17 +140,21 @@ BankSlots BankTables::slots(int bank) const {
   return {b.programs, b.effects, b.mixes};
 }
 
-FileStatus BankTables::setProgram(int bank, int slot, ByteView dump) { return setSlot(DumpKind::Program, bank, slot, dump); }
+FileStatus BankTables::setProgram(int bank, int slot, ByteView dump) {
+  return setSlot(DumpKind::Program, bank, slot, dump);
+}
 FileStatus BankTables::setMix(int bank, int slot, ByteView dump) { return setSlot(DumpKind::Mix, bank, slot, dump); }
-FileStatus BankTables::setEffects(int bank, int slot, ByteView dump) { return setSlot(DumpKind::Effects, bank, slot, dump); }
+FileStatus BankTables::setEffects(int bank, int slot, ByteView dump) {
+  return setSlot(DumpKind::Effects, bank, slot, dump);
+}
 
 FileStatus BankTables::setSlot(DumpKind kind, int bank, int slot, ByteView dump) {
   if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
   if (kind == DumpKind::Global || slot < 0 || static_cast<std::size_t>(slot) >= bankSlotCount(kind))
     return FileStatus::refused("there is no " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot));
   if (auto why = whyNotDumpOfKind(kind, dump))
-    return FileStatus::refused("the message for " + std::string(dumpKindName(kind)) + " slot " +
-                               std::to_string(slot) + " is not stored: " + *why);
+    return FileStatus::refused("the message for " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot) +
+                               " is not stored: " + *why);
   Open_BankCache(bank);
   putSlot(kind, bank, slot, dump);
   return FileStatus::done();

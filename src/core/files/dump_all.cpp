@@ -29,8 +29,8 @@ FileRead<std::vector<Bytes>> recordsAt(ByteView file, DumpKind kind, std::size_t
     const std::size_t at = offset + i * length;
     const ByteView record = file.subspan(at, length);
     if (auto why = whyNotDumpOfKind(kind, record))
-      return Result::refused(name + ": " + std::string(dumpKindName(kind)) + " " + std::to_string(i) +
-                             " at offset " + std::to_string(at) + " is not one: " + *why);
+      return Result::refused(name + ": " + std::string(dumpKindName(kind)) + " " + std::to_string(i) + " at offset " +
+                             std::to_string(at) + " is not one: " + *why);
     records.emplace_back(record.begin(), record.end());
   }
   return Result::accepted(std::move(records));
@@ -103,7 +103,8 @@ FileRead<DumpAllContents> parseDumpAll(ByteView file, const std::string& name) {
   std::size_t end = 0;
   for (const FoundBlock& b : blocks) {
     auto& flag = seen[static_cast<int>(b.kind)];
-    if (flag) return Result::refused(name + ": a second " + blockName(b.kind) + " at offset " + std::to_string(b.offset));
+    if (flag)
+      return Result::refused(name + ": a second " + blockName(b.kind) + " at offset " + std::to_string(b.offset));
     flag = true;
     auto records = recordsAt(file, b.kind, b.offset, name);
     if (!records) return Result::refused(records.reason);

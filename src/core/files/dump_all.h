@@ -17,9 +17,9 @@ namespace pw {
 
 // Offsets of the blocks in the layout this system writes.
 inline constexpr std::size_t DumpAllProgramsOffset = 0;
-inline constexpr std::size_t DumpAllEffectsOffset = ProgramBankLength;                        // 52224
-inline constexpr std::size_t DumpAllMixesOffset = DumpAllEffectsOffset + EffectsBankLength;   // 62848
-inline constexpr std::size_t DumpAllGlobalOffset = DumpAllMixesOffset + MixBankLength;        // 79448
+inline constexpr std::size_t DumpAllEffectsOffset = ProgramBankLength;                       // 52224
+inline constexpr std::size_t DumpAllMixesOffset = DumpAllEffectsOffset + EffectsBankLength;  // 62848
+inline constexpr std::size_t DumpAllGlobalOffset = DumpAllMixesOffset + MixBankLength;       // 79448
 
 // Slots of one bank, or of the dump-all manager's image: a read-only view whatever holds them.
 struct BankSlots {

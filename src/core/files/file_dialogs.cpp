@@ -45,16 +45,22 @@ FileDialogRequest bankFileDialog(std::string_view verb, BankKind kind, std::stri
     case BankKind::Programs:
       return request(verb, std::string(verb) + " QS Program Bank",
                      {{"All Program Files (*.qbp;*._qs;*.syx)", "*.qbp;*._qs;*.syx"},
-                      {"Program Bank (*.qbp)", "*.qbp"}, allData, sysex, AllFiles},
+                      {"Program Bank (*.qbp)", "*.qbp"},
+                      allData,
+                      sysex,
+                      AllFiles},
                      std::move(fileName));
     case BankKind::Mixes:
       return request(verb, std::string(verb) + " QS Mix Bank",
-                     {{"All Mix Files (*.qbm;*._qs;*.syx)", "*.qbm;*._qs;*.syx"}, {"Mix Bank (*.qbm)", "*.qbm"},
-                      allData, sysex, AllFiles},
+                     {{"All Mix Files (*.qbm;*._qs;*.syx)", "*.qbm;*._qs;*.syx"},
+                      {"Mix Bank (*.qbm)", "*.qbm"},
+                      allData,
+                      sysex,
+                      AllFiles},
                      std::move(fileName));
     case BankKind::Effects:
-      return request(verb, std::string(verb) + " QS Effect Bank", {{"QS Effect Banks(*.bfx)", "*.bfx"}, sysex, AllFiles},
-                     std::move(fileName));
+      return request(verb, std::string(verb) + " QS Effect Bank",
+                     {{"QS Effect Banks(*.bfx)", "*.bfx"}, sysex, AllFiles}, std::move(fileName));
     case BankKind::All:
       return request(verb, std::string(verb) + " QS All Bank",
                      {{"QuadraSynth (*._qs)", "*._qs"}, {"QS Sysex (*.syx)", "*.syx"}, AllFiles}, std::move(fileName));

@@ -24,16 +24,17 @@ inline constexpr std::size_t ProgramBankLength = ProgramSlots * ProgramDumpLengt
 inline constexpr std::size_t EffectsBankLength = EffectsSlots * EffectsDumpLength;  // 10624
 inline constexpr std::size_t MixBankLength = MixSlots * MixDumpLength;              // 16600
 inline constexpr std::size_t DumpAllLength =
-    ProgramBankLength + EffectsBankLength + MixBankLength + GlobalDumpLength;         // 79479
+    ProgramBankLength + EffectsBankLength + MixBankLength + GlobalDumpLength;  // 79479
 
 // Library records that carry a text in front of their data.
 inline constexpr std::size_t EffectsDescriptionLength = 85;
 inline constexpr std::size_t EffectsLibraryRecordLength = EffectsDescriptionLength + EffectsDumpLength;  // 168
 // Sound library records are the sound clipboard's entries: SoundDescriptionLength (80) + SoundTextLength (160).
-inline constexpr std::size_t SoundLibraryRecordLength = SoundDescriptionLength + SoundTextLength;          // 240
+inline constexpr std::size_t SoundLibraryRecordLength = SoundDescriptionLength + SoundTextLength;  // 240
 
 // The mix with the programs of its sixteen channels and its effects.
-inline constexpr std::size_t MixWithProgramsLength = MixDumpLength + 16 * ProgramDumpLength + EffectsDumpLength;  // 6777
+inline constexpr std::size_t MixWithProgramsLength =
+    MixDumpLength + 16 * ProgramDumpLength + EffectsDumpLength;  // 6777
 
 enum class FileKind {
   SingleProgram,    // .qsp (.syx), 408
@@ -54,11 +55,11 @@ inline constexpr int FileKindCount = 13;
 
 struct FileKindInfo {
   FileKind kind;
-  std::string_view name;                    // "program bank"
-  std::string_view extension;               // the kind's own extension without the dot: "qbp"
-  std::size_t length = 0;                   // exact length, or 0 for a library (any number of records)
-  std::size_t recordLength = 0;             // one item's bytes in the file
-  std::optional<DumpKind> dumpKind{};       // what its records carry (none for dump-all, mix-with-programs, sounds)
+  std::string_view name;               // "program bank"
+  std::string_view extension;          // the kind's own extension without the dot: "qbp"
+  std::size_t length = 0;              // exact length, or 0 for a library (any number of records)
+  std::size_t recordLength = 0;        // one item's bytes in the file
+  std::optional<DumpKind> dumpKind{};  // what its records carry (none for dump-all, mix-with-programs, sounds)
 };
 
 const FileKindInfo& fileKindInfo(FileKind kind);

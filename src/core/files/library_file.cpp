@@ -19,7 +19,7 @@ struct LibraryTraits {
   std::string_view extension;  // the library's own ending, with the dot
   std::size_t bankLength;      // the bank file the window also takes (0: none)
   bool takesDumpAll;
-  std::string_view what;       // for reasons
+  std::string_view what;  // for reasons
 };
 
 const LibraryTraits& traitsOf(LibraryKind kind) {
@@ -149,7 +149,8 @@ FileRead<LibraryContents> readSoundLibrary(ByteView bytes, const std::filesystem
     const Byte mode = record[SoundDescriptionLength];
     if (mode > 1)
       return Result::refused(recordRefusal(name, "sound record", i, at,
-                                           "its sound text starts with " + hexSpaced(record.subspan(SoundDescriptionLength, 1)) +
+                                           "its sound text starts with " +
+                                               hexSpaced(record.subspan(SoundDescriptionLength, 1)) +
                                                ", neither a normal Sound (00) nor a drum kit (01)"));
     out.items.emplace_back(record.begin(), record.end());
     out.names.push_back(descriptionName(record.first(SoundDescriptionLength)));

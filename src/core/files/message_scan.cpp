@@ -120,8 +120,8 @@ void scanEffectsRecords(ByteView bytes, MessageScan& scan) {
       return;
     }
     if (one.message->kind != DumpKind::Effects) {
-      scan.refusal = recordAt(index, pos) + "holds a " + opcodeName(one.message->opcode.value_or(0)) +
-                     ", not an effects dump";
+      scan.refusal =
+          recordAt(index, pos) + "holds a " + opcodeName(one.message->opcode.value_or(0)) + ", not an effects dump";
       return;
     }
     one.message->description = textOf(text);
@@ -133,7 +133,9 @@ void scanEffectsRecords(ByteView bytes, MessageScan& scan) {
   }
 }
 
-bool startsSoundText(ByteView record) { return record.size() > SoundDescriptionLength && record[SoundDescriptionLength] <= 1; }
+bool startsSoundText(ByteView record) {
+  return record.size() > SoundDescriptionLength && record[SoundDescriptionLength] <= 1;
+}
 
 void scanSoundRecords(ByteView bytes, MessageScan& scan) {
   for (std::size_t pos = 0, index = 0; pos < bytes.size(); pos += SoundLibraryRecordLength, ++index) {

@@ -12,7 +12,7 @@
 
 namespace pw {
 
-inline constexpr std::size_t MixWithProgramsProgramsOffset = MixDumpLength;                                  // 166
+inline constexpr std::size_t MixWithProgramsProgramsOffset = MixDumpLength;                          // 166
 inline constexpr std::size_t MixWithProgramsEffectsOffset = MixDumpLength + 16 * ProgramDumpLength;  // 6694
 
 struct MixWithPrograms {

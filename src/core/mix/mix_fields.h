@@ -57,14 +57,14 @@ struct MixValueLabels {
 
 struct MixChannelField {
   int param = 0;
-  std::string_view name{};   // the field's name in the record, e.g. "Volume"
+  std::string_view name{};     // the field's name in the record, e.g. "Volume"
   std::string_view caption{};  // the text an editor shows beside the control
-  BitField bits{};           // start counts from the first bit of the channel's 64-bit record
+  BitField bits{};             // start counts from the first bit of the channel's 64-bit record
   int minimum = 0;
   int maximum = 0;
-  int initial = 0;           // the value "Initialize Channel Parameters" gives it
+  int initial = 0;  // the value "Initialize Channel Parameters" gives it
   MixValueLabels labels{};
-  PanelAddress address{};    // mix mode, sound 0, the channel being edited
+  PanelAddress address{};  // mix mode, sound 0, the channel being edited
 };
 
 std::span<const MixChannelField> MixChannelFields();

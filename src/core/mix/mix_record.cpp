@@ -27,9 +27,7 @@ constexpr std::size_t NameChars = 12;
 
 }  // namespace
 
-int mixNameCode(char c) {
-  return std::clamp(static_cast<int>(static_cast<unsigned char>(c)) - 32, 0, MixNameCodeMax);
-}
+int mixNameCode(char c) { return std::clamp(static_cast<int>(static_cast<unsigned char>(c)) - 32, 0, MixNameCodeMax); }
 
 Bytes Unpack_MixBytes(ByteView message) {
   Bytes data(MixPackedChars, 0);

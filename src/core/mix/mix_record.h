@@ -11,9 +11,9 @@
 
 namespace pw {
 
-inline constexpr int MixChannelClipboard = 16;       // the row of the channel copy buffer
-inline constexpr std::size_t MixRawBytes = 138;      // 10 mix-wide bytes + 16 channels of 8
-inline constexpr std::size_t MixPackedChars = 158;   // the 7-bit characters that carry them
+inline constexpr int MixChannelClipboard = 16;      // the row of the channel copy buffer
+inline constexpr std::size_t MixRawBytes = 138;     // 10 mix-wide bytes + 16 channels of 8
+inline constexpr std::size_t MixPackedChars = 158;  // the 7-bit characters that carry them
 
 // One channel's fields, indexed by mix parameter number 13..31.
 struct MixChannelRow {

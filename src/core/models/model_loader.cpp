@@ -26,9 +26,7 @@ bool hasFactoryWaveList(const ModelInfo& info, int group) {
          (group > RhythmWaveGroup && group < info.firstUserWaveGroup);
 }
 
-std::string groupFileName(int group) {
-  return (group < 10 ? "group0" : "group") + std::to_string(group) + ".txt";
-}
+std::string groupFileName(int group) { return (group < 10 ? "group0" : "group") + std::to_string(group) + ".txt"; }
 
 // Reads one factory list and checks its size; on failure records why and gives nullopt.
 class FactoryReader {
@@ -97,8 +95,8 @@ void Read_DrumNameFile(ModelTables& tables, int drumGroup, const std::filesystem
   tables.DrumWaveNames[static_cast<std::size_t>(drumGroup)] = readNameFile(file);
 }
 
-bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir,
-                       const std::filesystem::path& nameFileDir, ModelTables& out, std::string* whyNot) {
+bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir, const std::filesystem::path& nameFileDir,
+                       ModelTables& out, std::string* whyNot) {
   const ModelInfo* info = modelInfo(model);
   if (!info) {
     if (whyNot) *whyNot = "no device model " + std::to_string(model);
@@ -112,15 +110,13 @@ bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir,
 
   ModelTables t;
   t.model = model;
-  for (int bank = 0; bank < BankCount; ++bank)
-    t.BankLabels[static_cast<std::size_t>(bank)] = bankLabelFor(model, bank);
+  for (int bank = 0; bank < BankCount; ++bank) t.BankLabels[static_cast<std::size_t>(bank)] = bankLabelFor(model, bank);
 
   // Group names first: they fix how many groups there are.
   auto waveGroups = reader.list("wave_groups.txt", LastWaveGroup + 1, GroupListMaxEntries);
   if (!waveGroups) return fail();
-  auto drumGroups = reader.list("drum_groups.txt",
-                                static_cast<std::size_t>(info->firstCardDrumGroup + CardDrumGroupCount),
-                                GroupListMaxEntries);
+  auto drumGroups = reader.list(
+      "drum_groups.txt", static_cast<std::size_t>(info->firstCardDrumGroup + CardDrumGroupCount), GroupListMaxEntries);
   if (!drumGroups) return fail();
 
   t.WaveNames.resize(LastWaveGroup + 1);

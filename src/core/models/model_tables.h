@@ -20,10 +20,10 @@ inline constexpr int PresetNameLength = 10;
 struct ModelTables {
   int model = -1;  // -1: nothing loaded
   std::array<std::string, BankCount> BankLabels;
-  std::vector<std::string> WaveGroupNames;               // index = Sound field 1
-  std::vector<std::vector<std::string>> WaveNames;       // [group][wave], item 0 the OFF entry
-  std::vector<std::string> DrumGroupNames;               // index = drum field 2
-  std::vector<std::vector<std::string>> DrumWaveNames;   // [drum group][wave], item 0 the OFF entry
+  std::vector<std::string> WaveGroupNames;              // index = Sound field 1
+  std::vector<std::vector<std::string>> WaveNames;      // [group][wave], item 0 the OFF entry
+  std::vector<std::string> DrumGroupNames;              // index = drum field 2
+  std::vector<std::vector<std::string>> DrumWaveNames;  // [drum group][wave], item 0 the OFF entry
   // Factory names of the preset banks, indexed [bank 1..4][number]; entry 0 unused. Names keep trailing blanks.
   std::array<std::array<std::string, ProgramsPerBank>, PresetBankCount + 1> PresetProgramNames;
   std::array<std::array<std::string, MixesPerBank>, PresetBankCount + 1> PresetMixNames;

@@ -35,8 +35,8 @@ void writeChannelAssignments(XmlWriter& xml, const std::string& nameSet) {
   xml.line(2, "<CustomDeviceMode" + attribute("Name", "Default") + ">");
   xml.line(3, "<ChannelNameSetAssignments>");
   for (int c = 1; c <= kChannels; ++c)
-    xml.line(4, "<ChannelNameSetAssign" + attribute("Channel", std::to_string(c)) + attribute("NameSet", nameSet) +
-                    "/>");
+    xml.line(4,
+             "<ChannelNameSetAssign" + attribute("Channel", std::to_string(c)) + attribute("NameSet", nameSet) + "/>");
   xml.line(3, "</ChannelNameSetAssignments>");
   xml.line(2, "</CustomDeviceMode>");
 }

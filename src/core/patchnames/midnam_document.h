@@ -11,8 +11,8 @@
 namespace pw {
 
 struct MidnamInput {
-  std::string model;                // the Model element, for example the model's menu caption
-  std::vector<NamedBank> banks;     // one PatchBank each, in this order
+  std::string model;                 // the Model element, for example the model's menu caption
+  std::vector<NamedBank> banks;      // one PatchBank each, in this order
   std::string nameSet = "Programs";  // the channel name set all 16 channels use
 };
 

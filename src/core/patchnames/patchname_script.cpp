@@ -53,15 +53,13 @@ class ScriptWriter {
     for (int b = 1; b <= kLastPresetBank; ++b)
       bank(names, b, slots, [&](int g) { return prefix + "PS" + std::to_string(b) + " " + std::to_string(g); });
     if (withGeneralMidi)
-      bank(names, kGeneralMidiBank, slots, [&](int g) {
-        return prefix + "GM" + std::to_string(kGeneralMidiBank) + " " + std::to_string(g);
-      });
+      bank(names, kGeneralMidiBank, slots,
+           [&](int g) { return prefix + "GM" + std::to_string(kGeneralMidiBank) + " " + std::to_string(g); });
     for (int box = 0; box < CardBoxCount; ++box) {
       if (!cards[static_cast<std::size_t>(box)]) continue;
       for (int b : cardBoxBanks(box))
-        bank(names, b, slots, [&](int g) {
-          return prefix + "Card " + std::to_string(cardNumberOf(b)) + " " + std::to_string(g);
-        });
+        bank(names, b, slots,
+             [&](int g) { return prefix + "Card " + std::to_string(cardNumberOf(b)) + " " + std::to_string(g); });
     }
   }
 

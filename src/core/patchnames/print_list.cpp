@@ -10,8 +10,8 @@ std::vector<PrintRow> bankGridRows(const std::vector<std::string>& names) {
   std::vector<PrintRow> rows;
   rows.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i)
-    rows.push_back({.first = i < slotLabels.size() ? std::string(slotLabels[i]) : std::to_string(i),
-                    .second = names[i]});
+    rows.push_back(
+        {.first = i < slotLabels.size() ? std::string(slotLabels[i]) : std::to_string(i), .second = names[i]});
   return rows;
 }
 

@@ -97,30 +97,19 @@ std::string DrumVelocityCurveText(int value) { return labelOr(DrumVelocityCurves
 std::string DrumValueText(int field, int value) {
   if (field < FirstDrumField || field > LastDrumField) return std::to_string(value);
   switch (DrumField(field).display) {
-    case DrumDisplay::Level:
-      return DrumLevelText(value);
-    case DrumDisplay::Pan:
-      return labelOr(PanLabels(), value);
-    case DrumDisplay::Output:
-      return DrumOutputText(value);
-    case DrumDisplay::FxSend:
-      return DrumFxSendText(value);
-    case DrumDisplay::Bus:
-      return std::to_string(value + 1);
-    case DrumDisplay::Tuning:
-      return DrumTuningText(value);
-    case DrumDisplay::VelocityCurve:
-      return DrumVelocityCurveText(value);
-    case DrumDisplay::NoteName:
-      return labelOr(NoteNames(), value);
-    case DrumDisplay::Decay:
-      return DrumDecayText(value);
-    case DrumDisplay::VoiceSharing:
-      return DrumVoiceSharingText(value);
+    case DrumDisplay::Level: return DrumLevelText(value);
+    case DrumDisplay::Pan: return labelOr(PanLabels(), value);
+    case DrumDisplay::Output: return DrumOutputText(value);
+    case DrumDisplay::FxSend: return DrumFxSendText(value);
+    case DrumDisplay::Bus: return std::to_string(value + 1);
+    case DrumDisplay::Tuning: return DrumTuningText(value);
+    case DrumDisplay::VelocityCurve: return DrumVelocityCurveText(value);
+    case DrumDisplay::NoteName: return labelOr(NoteNames(), value);
+    case DrumDisplay::Decay: return DrumDecayText(value);
+    case DrumDisplay::VoiceSharing: return DrumVoiceSharingText(value);
     case DrumDisplay::Number:
     case DrumDisplay::DrumGroup:
-    case DrumDisplay::DrumWave:
-      return std::to_string(value);
+    case DrumDisplay::DrumWave: return std::to_string(value);
   }
   return std::to_string(value);
 }

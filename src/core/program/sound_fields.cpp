@@ -352,40 +352,25 @@ std::span<const SoundFieldRow, SoundFieldCount> SoundFieldTable() { return kSoun
 
 Labels ValueLabels(ValueList list) {
   switch (list) {
-    case ValueList::SoundMode:
-      return SoundModes();
-    case ValueList::Pan:
-      return PanLabels();
-    case ValueList::Output:
-      return OutputLabels();
-    case ValueList::FxBus:
-      return FxBusLabels();
-    case ValueList::DetuneType:
-      return DetuneTypes();
-    case ValueList::PortamentoMode:
-      return PortamentoModes();
-    case ValueList::KeyMode:
-      return KeyModes();
-    case ValueList::VelocityCurve:
-      return VelocityCurves();
-    case ValueList::NoteName:
-      return NoteNames();
-    case ValueList::ModDestination:
-      return ModulationDestinations();
-    case ValueList::LfoWave:
-      return LfoWaveShapes();
-    case ValueList::LfoTrigger:
-      return LfoTriggerModes();
-    case ValueList::EnvelopeTrigger:
-      return EnvelopeTriggerTypes();
-    case ValueList::TrackingInput:
-      return TrackingInputs();
+    case ValueList::SoundMode: return SoundModes();
+    case ValueList::Pan: return PanLabels();
+    case ValueList::Output: return OutputLabels();
+    case ValueList::FxBus: return FxBusLabels();
+    case ValueList::DetuneType: return DetuneTypes();
+    case ValueList::PortamentoMode: return PortamentoModes();
+    case ValueList::KeyMode: return KeyModes();
+    case ValueList::VelocityCurve: return VelocityCurves();
+    case ValueList::NoteName: return NoteNames();
+    case ValueList::ModDestination: return ModulationDestinations();
+    case ValueList::LfoWave: return LfoWaveShapes();
+    case ValueList::LfoTrigger: return LfoTriggerModes();
+    case ValueList::EnvelopeTrigger: return EnvelopeTriggerTypes();
+    case ValueList::TrackingInput: return TrackingInputs();
     case ValueList::None:
     case ValueList::Switch:
     case ValueList::WaveGroup:
     case ValueList::Wave:
-    case ValueList::ModSource:
-      return {};
+    case ValueList::ModSource: return {};
   }
   return {};
 }

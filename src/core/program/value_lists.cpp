@@ -130,7 +130,6 @@ Labels DrumOutputLabels() { return kDrumOutputLabels; }
 Labels DrumVelocityCurves() { return kDrumVelocityCurves; }
 Labels VoiceSharingLabels() { return kVoiceSharingLabels; }
 
-
 std::string labelOr(Labels labels, int value) {
   if (value >= 0 && value < static_cast<int>(labels.size()))
     return std::string(labels[static_cast<std::size_t>(value)]);

@@ -22,7 +22,7 @@ enum TransferState : int {
   TransferOtherPrograms = 1,  // preset and card program banks
   TransferMixes = 2,
   TransferEffects = 3,
-  TransferMixPrograms = 4,    // between the programs of a mix; not kept in the settings file
+  TransferMixPrograms = 4,  // between the programs of a mix; not kept in the settings file
 };
 inline constexpr int TransferStateCount = 5;
 // Lowest pacing of each state in milliseconds, and what the window's default panel sets.
@@ -68,13 +68,13 @@ struct WindowFlags {
 struct AppState {
   MidiLinkState Link;  // OnLineState, port choices, PlayChannel, ZoneWindowOpen, ReceiveToPool, LastReceived ...
 
-  int EditMode = 0;  // 0 Program, 1 Mix
+  int EditMode = 0;         // 0 Program, 1 Mix
   bool ModeChosen = false;  // a mode switch has happened since start-up
-  int QsModel = 0;   // 0..4
-  int CurrentChannel = 0;  // 0..15; 0 in Program mode; index into ProgramBuffer
-  int CurrentSound = 0;    // 0..3: the Sound that parameter edits address
-  int CurrentDrum = 0;     // 0..9: the drum that drum edits address
-  int GlobalChannel = 0;   // 0..15: bank selects, program changes and controllers go out on it
+  int QsModel = 0;          // 0..4
+  int CurrentChannel = 0;   // 0..15; 0 in Program mode; index into ProgramBuffer
+  int CurrentSound = 0;     // 0..3: the Sound that parameter edits address
+  int CurrentDrum = 0;      // 0..9: the drum that drum edits address
+  int GlobalChannel = 0;    // 0..15: bank selects, program changes and controllers go out on it
   bool EditorHandlesProgramSelect = true;
 
   std::array<Bytes, ChannelCount> ProgramBuffer{};  // entry 0 is the Program-mode buffer

@@ -10,7 +10,7 @@
 
 namespace pw {
 
-inline constexpr std::size_t ClipboardNameLength = 10;           // programs and mixes
+inline constexpr std::size_t ClipboardNameLength = 10;  // programs and mixes
 inline constexpr std::size_t EffectsClipboardNameLength = 12;
 inline constexpr std::size_t EffectsClipboardTextLength = 85;  // the description kept beside effects
 

@@ -15,7 +15,8 @@ std::string programSelectText(int value) {
 }
 
 std::string listEntry(const std::vector<std::string>& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : std::string{};
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                     : std::string{};
 }
 
 }  // namespace
@@ -54,17 +55,16 @@ bool CommunicationCheck::preliminaryChecks() {
   }
   const int checking = state.TroubleState;
   if (!state.Link.MidiInQsEnabled) {
-    if (askQuestion(std::string("Midi IN Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE +
-                        "Enable Midi IN?",
+    if (askQuestion(std::string("Midi IN Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE + "Enable Midi IN?",
                     TroubleEnableInput)) {
       return false;  // the fix has started a check of its own
     }
     state.TroubleState = checking;
   }
   if (!state.Link.MidiOutQsEnabled) {
-    if (askQuestion(std::string("Midi OUT Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE +
-                        "Enable Midi OUT?",
-                    TroubleProgramChangeCheck)) {
+    if (askQuestion(
+            std::string("Midi OUT Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE + "Enable Midi OUT?",
+            TroubleProgramChangeCheck)) {
       return false;
     }
     state.TroubleState = checking;
@@ -133,8 +133,8 @@ void CommunicationCheck::noReply() {
   const std::string gap = std::string(NEWLINE) + NEWLINE;
   checklist_ = "     NO MIDI COMMUNICATION!" + gap + "- Check Midi cables attached to QS" + gap +
                "- Check if QS Midi OUT is connected to " + listEntry(link.InputDevices(), ports.MidiInQsDevice) + gap +
-               "- Check if QS Midi IN is connected to " + listEntry(link.OutputDevices(), ports.MidiOutQsDevice) +
-               gap + "- If Alesis Serial Interface (QS6, QS7, QS8 and QSR only) is used" + NEWLINE +
+               "- Check if QS Midi IN is connected to " + listEntry(link.OutputDevices(), ports.MidiOutQsDevice) + gap +
+               "- If Alesis Serial Interface (QS6, QS7, QS8 and QSR only) is used" + NEWLINE +
                "       Try to lower transfer Speed." + gap +
                "- Are there any other Midi Program Applications currently running?" + NEWLINE +
                "       If YES close all Midi applications and run QS Patchwright again." + NEWLINE +
@@ -154,7 +154,8 @@ void CommunicationCheck::buildReport() {
   std::string text = "  Current QS Global Settings:" + nl + nl;
   text += "  - QS Mode: Program / General Midi: " + std::string(generalMidi == 1 ? "ON" : "OFF") + nl;
   text += "  - Midi Program Select " + programSelectText(programSelect) + nl;
-  text += "  - Mix Group " + (mixGroup == 0 ? std::string("Channel: OFF") : "Channel: " + std::to_string(mixGroup)) + nl;
+  text +=
+      "  - Mix Group " + (mixGroup == 0 ? std::string("Channel: OFF") : "Channel: " + std::to_string(mixGroup)) + nl;
   text += "  - Global PATCHWRIGHT Transmit Channel :" + std::to_string(state.GlobalChannel + 1) + nl + nl;
   text += "  Comments:" + nl + nl;
   struct Finding {
@@ -219,8 +220,7 @@ void CommunicationCheck::applyFix(int state) {
       ProgramChange_Check();
       session_.Write_Settings();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,9 +19,9 @@ class CommunicationCheck {
   explicit CommunicationCheck(Session& session);
 
   // The window's buttons.
-  void Communication_Check();   // "Communication Check"
-  void ProgramChange_Check();   // "Editor does not change programs automatically on QS"
-  void Exit();                  // hides the first panel, else the second, else closes the window
+  void Communication_Check();  // "Communication Check"
+  void ProgramChange_Check();  // "Editor does not change programs automatically on QS"
+  void Exit();                 // hides the first panel, else the second, else closes the window
 
   // Global data arrived while TroubleState is not 0.
   void TQSGlobal();
@@ -30,7 +30,7 @@ class CommunicationCheck {
   const std::string& resultLabel() const { return resultLabel_; }
   const std::string& checklist() const { return checklist_; }  // the first text panel
   bool checklistVisible() const { return checklistVisible_; }
-  const std::string& report() const { return report_; }        // the second text panel
+  const std::string& report() const { return report_; }  // the second text panel
   bool reportVisible() const { return reportVisible_; }
   bool running() const { return timer_.isActive(); }
 

@@ -55,8 +55,8 @@ void Session::recordValueStep(std::string text, std::string key, std::function<v
   if (undoSuppressed_ > 0) {
     return;
   }
-  undo_.Record(UndoStep{.text = std::move(text), .mergeKey = std::move(key), .undo = std::move(undo),
-                        .redo = std::move(redo)});
+  undo_.Record(
+      UndoStep{.text = std::move(text), .mergeKey = std::move(key), .undo = std::move(undo), .redo = std::move(redo)});
 }
 
 bool Session::Undo() { return undo_.Undo(); }
@@ -70,9 +70,9 @@ void Session::Send_GlobalParam(int field, int value) {
   }
   const int old = global_[field];
   global_[field] = static_cast<std::int16_t>(value);
-  recordValueStep(std::string(globalField(field)->caption), "global:" + std::to_string(field),
-                  [this, field, old] { Send_GlobalParam(field, old); },
-                  [this, field, value] { Send_GlobalParam(field, value); });
+  recordValueStep(
+      std::string(globalField(field)->caption), "global:" + std::to_string(field),
+      [this, field, old] { Send_GlobalParam(field, old); }, [this, field, value] { Send_GlobalParam(field, value); });
   if (const std::optional<EditAddress> address = globalEditAddress(field)) {
     sendEdit(Build_EditMessage(*address, value), true);
   }
@@ -102,13 +102,18 @@ void Session::editSound(int channel, int sound, int field, int value) {
   markEdited(channel);
   status(channelStatus("PK", channel));
   const SoundFieldRow& row = SoundField(field);
-  recordValueStep(std::string(row.name),
-                  "sound:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(field),
-                  [this, channel, sound, field, old] { editSound(channel, sound, field, old); },
-                  [this, channel, sound, field, value] { editSound(channel, sound, field, value); });
+  recordValueStep(
+      std::string(row.name),
+      "sound:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(field),
+      [this, channel, sound, field, old] { editSound(channel, sound, field, old); },
+      [this, channel, sound, field, value] { editSound(channel, sound, field, value); });
   if (row.sentBySoundParam() && !isZero(row.address)) {
-    const EditAddress address{.mode = EditMode::Program, .function = row.address.function, .sound = sound,
-                              .page = row.address.page, .pot = row.address.pot, .channel = channel};
+    const EditAddress address{.mode = EditMode::Program,
+                              .function = row.address.function,
+                              .sound = sound,
+                              .page = row.address.page,
+                              .pot = row.address.pot,
+                              .channel = channel};
     sendEdit(Build_EditMessage(address, value), true);
   }
 }
@@ -125,12 +130,17 @@ void Session::editWaveGroup(int channel, int sound, int value) {
   }
   markEdited(channel);
   status(channelStatus("PK", channel));
-  recordValueStep(std::string(SoundField(WaveGroupField).name),
-                  "wavegroup:" + std::to_string(channel) + ":" + std::to_string(sound),
-                  [this, channel, sound, old] { editWaveGroup(channel, sound, old); },
-                  [this, channel, sound, value] { editWaveGroup(channel, sound, value); });
-  const EditAddress address{.mode = EditMode::Program, .function = WaveGroupAddress.function, .sound = sound,
-                            .page = WaveGroupAddress.page, .pot = WaveGroupAddress.pot, .channel = channel};
+  recordValueStep(
+      std::string(SoundField(WaveGroupField).name),
+      "wavegroup:" + std::to_string(channel) + ":" + std::to_string(sound),
+      [this, channel, sound, old] { editWaveGroup(channel, sound, old); },
+      [this, channel, sound, value] { editWaveGroup(channel, sound, value); });
+  const EditAddress address{.mode = EditMode::Program,
+                            .function = WaveGroupAddress.function,
+                            .sound = sound,
+                            .page = WaveGroupAddress.page,
+                            .pot = WaveGroupAddress.pot,
+                            .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
 
@@ -149,11 +159,16 @@ void Session::editSoundMode(int channel, int sound, int mode) {
     program_.sound(sound, ModeField) = static_cast<std::int16_t>(wanted);
   }
   markEdited(channel);
-  recordValueStep("Sound Mode", "", [this, channel, sound, old] { editSoundMode(channel, sound, old); },
-                  [this, channel, sound, wanted] { editSoundMode(channel, sound, wanted); });
+  recordValueStep(
+      "Sound Mode", "", [this, channel, sound, old] { editSoundMode(channel, sound, old); },
+      [this, channel, sound, wanted] { editSoundMode(channel, sound, wanted); });
   const PanelAddress panel = soundModeAddress(wanted);
-  const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
-                            .page = panel.page, .pot = panel.pot, .channel = channel};
+  const EditAddress address{.mode = EditMode::Program,
+                            .function = panel.function,
+                            .sound = sound,
+                            .page = panel.page,
+                            .pot = panel.pot,
+                            .channel = channel};
   sendEdit(Build_EditMessage(address, wanted), true);
 }
 
@@ -169,13 +184,18 @@ void Session::editSoundEnable(int channel, int sound, int value, bool record) {
   }
   markEdited(channel);
   if (record) {
-    recordValueStep(std::string(SoundField(SoundEnableField).name), "",
-                    [this, channel, sound, old] { editSoundEnable(channel, sound, old, true); },
-                    [this, channel, sound, value] { editSoundEnable(channel, sound, value, true); });
+    recordValueStep(
+        std::string(SoundField(SoundEnableField).name), "",
+        [this, channel, sound, old] { editSoundEnable(channel, sound, old, true); },
+        [this, channel, sound, value] { editSoundEnable(channel, sound, value, true); });
   }
   const PanelAddress panel = soundEnableAddress(program_.isDrumKit(sound));
-  const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
-                            .page = panel.page, .pot = panel.pot, .channel = channel};
+  const EditAddress address{.mode = EditMode::Program,
+                            .function = panel.function,
+                            .sound = sound,
+                            .page = panel.page,
+                            .pot = panel.pot,
+                            .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
 
@@ -186,9 +206,12 @@ void Session::Select_Drum(int drum) {
     return;
   }
   state_.CurrentDrum = drum;
-  const EditAddress address{.mode = EditMode::Program, .function = DrumSelectAddress.function,
-                            .sound = state_.CurrentSound, .page = DrumSelectAddress.page,
-                            .pot = DrumSelectAddress.pot, .channel = state_.CurrentChannel};
+  const EditAddress address{.mode = EditMode::Program,
+                            .function = DrumSelectAddress.function,
+                            .sound = state_.CurrentSound,
+                            .page = DrumSelectAddress.page,
+                            .pot = DrumSelectAddress.pot,
+                            .channel = state_.CurrentChannel};
   sendEdit(Build_EditMessage(address, drum), true);
 }
 
@@ -220,13 +243,18 @@ void Session::editDrum(int channel, int sound, int drum, int field, int value) {
   markEdited(channel);
   status(channelStatus("PD", channel));
   const DrumFieldRow& row = DrumField(field);
-  recordValueStep(std::string(row.meaning),
-                  "drum:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(drum) +
-                      ":" + std::to_string(field),
-                  [this, channel, sound, drum, field, old] { editDrum(channel, sound, drum, field, old); },
-                  [this, channel, sound, drum, field, value] { editDrum(channel, sound, drum, field, value); });
-  const EditAddress address{.mode = EditMode::Program, .function = row.address.function, .sound = sound,
-                            .page = 0, .pot = row.address.pot, .channel = channel};
+  recordValueStep(
+      std::string(row.meaning),
+      "drum:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(drum) + ":" +
+          std::to_string(field),
+      [this, channel, sound, drum, field, old] { editDrum(channel, sound, drum, field, old); },
+      [this, channel, sound, drum, field, value] { editDrum(channel, sound, drum, field, value); });
+  const EditAddress address{.mode = EditMode::Program,
+                            .function = row.address.function,
+                            .sound = sound,
+                            .page = 0,
+                            .pot = row.address.pot,
+                            .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
 
@@ -242,17 +270,23 @@ void Session::editProgramName(int channel, int sound, std::string_view name) {
   if (channel == state_.CurrentChannel) {
     program_.ProgramName = text;
     for (int i = 0; i < ProgramNameLength; ++i) {
-      program_.NameCodes[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(nameValue(text[static_cast<std::size_t>(i)]));
+      program_.NameCodes[static_cast<std::size_t>(i)] =
+          static_cast<std::int16_t>(nameValue(text[static_cast<std::size_t>(i)]));
     }
   }
   markEdited(channel);
-  recordValueStep("Program Name", "", [this, channel, sound, old] { editProgramName(channel, sound, old); },
-                  [this, channel, sound, text] { editProgramName(channel, sound, text); });
+  recordValueStep(
+      "Program Name", "", [this, channel, sound, old] { editProgramName(channel, sound, old); },
+      [this, channel, sound, text] { editProgramName(channel, sound, text); });
   const bool drumKit = program_.isDrumKit(std::clamp(sound, 0, SoundCount - 1));
   for (int i = 0; i < ProgramNameLength; ++i) {
     const PanelAddress panel = programNameCharAddress(i, drumKit);
-    const EditAddress address{.mode = EditMode::Program, .function = panel.function, .sound = sound,
-                              .page = panel.page, .pot = panel.pot, .channel = channel};
+    const EditAddress address{.mode = EditMode::Program,
+                              .function = panel.function,
+                              .sound = sound,
+                              .page = panel.page,
+                              .pot = panel.pot,
+                              .channel = channel};
     sendEdit(Build_EditMessage(address, nameValue(text[static_cast<std::size_t>(i)])), false);
   }
 }
@@ -262,18 +296,10 @@ void Session::Send_SoundField(int field, int value) {
     return;
   }
   switch (SoundField(field).route) {
-    case SoundEditRoute::SoundMode:
-      Send_SoundMode(value);
-      break;
-    case SoundEditRoute::WaveGroup:
-      Send_WaveGroup(value);
-      break;
-    case SoundEditRoute::SoundEnable:
-      Send_SoundEnable(state_.CurrentChannel, state_.CurrentSound, value);
-      break;
-    case SoundEditRoute::SoundParam:
-      Send_SoundParam(field, value);
-      break;
+    case SoundEditRoute::SoundMode: Send_SoundMode(value); break;
+    case SoundEditRoute::WaveGroup: Send_WaveGroup(value); break;
+    case SoundEditRoute::SoundEnable: Send_SoundEnable(state_.CurrentChannel, state_.CurrentSound, value); break;
+    case SoundEditRoute::SoundParam: Send_SoundParam(field, value); break;
   }
 }
 
@@ -292,10 +318,11 @@ void Session::editMixParam(int channel, int field, int value, bool record) {
   status(channelStatus("M", channel));
   if (record) {
     const MixChannelField* info = mixChannelField(field);
-    recordValueStep(std::string(info ? info->caption : std::string_view{}),
-                    "mix:" + std::to_string(channel) + ":" + std::to_string(field),
-                    [this, channel, field, old] { editMixParam(channel, field, old, true); },
-                    [this, channel, field, value] { editMixParam(channel, field, value, true); });
+    recordValueStep(
+        std::string(info ? info->caption : std::string_view{}),
+        "mix:" + std::to_string(channel) + ":" + std::to_string(field),
+        [this, channel, field, old] { editMixParam(channel, field, old, true); },
+        [this, channel, field, value] { editMixParam(channel, field, value, true); });
   }
   sendEdit(Build_EditMessage(*address, value), true);
 }
@@ -312,11 +339,12 @@ void Session::editMixEffectsChannel(int channel, int pot, int value) {
     mix_.FxChannel = value;
   }
   status(channelStatus("E", channel));
-  recordValueStep("FX Channel", "mixfx:" + std::to_string(pot),
-                  [this, channel, pot, old] { editMixEffectsChannel(channel, pot, old); },
-                  [this, channel, pot, value] { editMixEffectsChannel(channel, pot, value); });
-  const EditAddress address{.mode = EditMode::Mix, .function = 5, .sound = 0, .page = 0, .pot = pot,
-                            .channel = channel};
+  recordValueStep(
+      "FX Channel", "mixfx:" + std::to_string(pot),
+      [this, channel, pot, old] { editMixEffectsChannel(channel, pot, old); },
+      [this, channel, pot, value] { editMixEffectsChannel(channel, pot, value); });
+  const EditAddress address{
+      .mode = EditMode::Mix, .function = 5, .sound = 0, .page = 0, .pot = pot, .channel = channel};
   sendEdit(Build_EditMessage(address, value), false);
 }
 
@@ -327,11 +355,16 @@ void Session::Send_MixName(std::string_view name) {
   for (int i = 0; i < MixNameLength; ++i) {
     mix_.NameCodes[static_cast<std::size_t>(i)] = mixNameCode(text[static_cast<std::size_t>(i)]);
   }
-  recordValueStep("Mix Name", "", [this, old] { Send_MixName(old); }, [this, text] { Send_MixName(text); });
+  recordValueStep(
+      "Mix Name", "", [this, old] { Send_MixName(old); }, [this, text] { Send_MixName(text); });
   for (int i = 0; i < MixNameLength; ++i) {
     const PanelAddress panel = mixNameCharAddress(i);
-    const EditAddress address{.mode = EditMode::Mix, .function = panel.function, .sound = 0, .page = panel.page,
-                              .pot = panel.pot, .channel = 0};
+    const EditAddress address{.mode = EditMode::Mix,
+                              .function = panel.function,
+                              .sound = 0,
+                              .page = panel.page,
+                              .pot = panel.pot,
+                              .channel = 0};
     sendEdit(Build_EditMessage(address, nameValue(text[static_cast<std::size_t>(i)])), false);
   }
 }
@@ -347,8 +380,9 @@ void Session::Send_EffectsConfig(int configuration) {
   const int old = effects_.Params[EffectsConfigParam];
   effects_.Params[EffectsConfigParam] = static_cast<std::int16_t>(configuration);
   state_.EffectsShownConfig = configuration >= 0 && configuration <= 4 ? configuration : -1;
-  recordValueStep("FX Configuration", "", [this, old] { Send_EffectsConfig(old); },
-                  [this, configuration] { Send_EffectsConfig(configuration); });
+  recordValueStep(
+      "FX Configuration", "", [this, old] { Send_EffectsConfig(old); },
+      [this, configuration] { Send_EffectsConfig(configuration); });
   sendEdit(Build_EditMessage(effectsConfigEditAddress(state_.CurrentChannel), configuration), false);
   if (undo_.replaying()) {
     notify(CoreEvent::EffectsLoaded);
@@ -365,9 +399,9 @@ void Session::Set_EffectParam(int param, int value) {
   if (config >= 0 && effectsEdited_.size() == EffectsDumpLength) {
     (void)Put_EffectsParam(effectsEdited_, config, param, value);
   }
-  recordValueStep("FX " + std::to_string(param), "fx:" + std::to_string(param),
-                  [this, param, old] { Set_EffectParam(param, old); },
-                  [this, param, value] { Set_EffectParam(param, value); });
+  recordValueStep(
+      "FX " + std::to_string(param), "fx:" + std::to_string(param), [this, param, old] { Set_EffectParam(param, old); },
+      [this, param, value] { Set_EffectParam(param, value); });
   if (config < 0) {
     return;
   }

@@ -20,20 +20,17 @@ constexpr std::array<const char*, TransferStateCount> IntervalTooltips{
 
 // Texts of a bank kind: the item word of the questions and the per-item status lines.
 struct BankTexts {
-  const char* question;    // "Program No. "
-  const char* userStatus;  // "Received User Program : "
-  const char* otherStatus; // "Received Program : "
-  bool otherCountsAfter;   // the other-bank status shows the index after increasing it, without + 1
+  const char* question;     // "Program No. "
+  const char* userStatus;   // "Received User Program : "
+  const char* otherStatus;  // "Received Program : "
+  bool otherCountsAfter;    // the other-bank status shows the index after increasing it, without + 1
 };
 
 BankTexts textsOf(int kind) {
   switch (kind) {
-    case PoolMixes:
-      return {"Mix No. ", "Received User Mix: ", "Received Mix : ", false};
-    case PoolEffects:
-      return {"Effect No. ", "Received User FX: ", "Received FX: ", true};
-    default:
-      return {"Program No. ", "Received User Program : ", "Received Program : ", false};
+    case PoolMixes: return {"Mix No. ", "Received User Mix: ", "Received Mix : ", false};
+    case PoolEffects: return {"Effect No. ", "Received User FX: ", "Received FX: ", true};
+    default: return {"Program No. ", "Received User Program : ", "Received Program : ", false};
   }
 }
 
@@ -65,9 +62,8 @@ ReceivePool::ReceivePool(Session& session)
 ReceivePool::~ReceivePool() = default;
 
 const std::string& ReceivePool::intervalTooltip() const {
-  static const std::array<std::string, TransferStateCount> tips{IntervalTooltips[0], IntervalTooltips[1],
-                                                                IntervalTooltips[2], IntervalTooltips[3],
-                                                                IntervalTooltips[4]};
+  static const std::array<std::string, TransferStateCount> tips{
+      IntervalTooltips[0], IntervalTooltips[1], IntervalTooltips[2], IntervalTooltips[3], IntervalTooltips[4]};
   return tips[static_cast<std::size_t>(receiveState_)];
 }
 
@@ -102,8 +98,8 @@ void ReceivePool::openWindow(int kind, int bank, bool chained, int what) {
   partial_.reset();
   status_.clear();
   progress_ = 0;
-  receiveState_ = kind == PoolPrograms ? (bank == UserBank ? TransferUserPrograms : TransferOtherPrograms)
-                  : kind == PoolMixes  ? TransferMixes
+  receiveState_ = kind == PoolPrograms  ? (bank == UserBank ? TransferUserPrograms : TransferOtherPrograms)
+                  : kind == PoolMixes   ? TransferMixes
                   : kind == PoolEffects ? TransferEffects
                                         : TransferMixPrograms;
   // The window raises every interval below its minimum when it loads.
@@ -160,8 +156,7 @@ void ReceivePool::Start_BankReceive(int kind) {
       progressMaximum_ = 17;
       receiveState_ = TransferMixPrograms;
       break;
-    default:
-      return;
+    default: return;
   }
   itemStatus_.assign(kind == PoolMixWithPrograms ? 18 : itemCount(), ItemStatus::Waiting);
   session_.notify(CoreEvent::PoolProgress);
@@ -255,8 +250,9 @@ void ReceivePool::Set_RequestTimeout(std::optional<Milliseconds> timeout, int re
 
 void ReceivePool::armTimeout() {
   if (requestTimeout_) {
-    timeout_.startOneShot(*requestTimeout_ + (session_.link().DelayedSendPending() ? delayedSendInterval_ : Milliseconds{0}),
-                          [this] { timedOut(); });
+    timeout_.startOneShot(
+        *requestTimeout_ + (session_.link().DelayedSendPending() ? delayedSendInterval_ : Milliseconds{0}),
+        [this] { timedOut(); });
   }
 }
 
@@ -447,8 +443,7 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
       }
       askAgain("Effect data received incomplete - Try again?", false);
       break;
-    default:
-      return;  // other opcodes are not part of a current-mix receive
+    default: return;  // other opcodes are not part of a current-mix receive
   }
   if (PoolKind != PoolIdle && state.LastAnswer == 1) {
     startPacing();

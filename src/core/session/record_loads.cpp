@@ -234,9 +234,7 @@ void Session::sendMixRow(int channel, const MixChannelRow& row, const std::strin
   }
 }
 
-void Session::Send_MixChannel(int channel) {
-  sendMixRow(channel, mix_.Channels[MixChannelClipboard], "Paste Channel");
-}
+void Session::Send_MixChannel(int channel) { sendMixRow(channel, mix_.Channels[MixChannelClipboard], "Paste Channel"); }
 
 void Session::Init_MixChannel(int channel) {
   // The clipboard keeps a channel copied before.

@@ -2,7 +2,8 @@
 
 namespace pw {
 
-SendQueue::SendQueue(Scheduler& scheduler, Send send) : scheduler_(scheduler), send_(std::move(send)), timer_(scheduler) {}
+SendQueue::SendQueue(Scheduler& scheduler, Send send)
+    : scheduler_(scheduler), send_(std::move(send)), timer_(scheduler) {}
 
 void SendQueue::Begin() {
   batch_.clear();

@@ -211,18 +211,13 @@ void Session::Receive_Current(int kind) {
     return;
   }
   switch (kind) {
-    case 0:
-      Request_Dump(RequestEditProgram, state_.CurrentChannel);
-      break;
+    case 0: Request_Dump(RequestEditProgram, state_.CurrentChannel); break;
     case 1:
       link_.CancelDelayedSend();
       Request_Dump(RequestEditMix);
       break;
-    case 2:
-      Request_Dump(RequestEditEffects);
-      break;
-    default:
-      break;
+    case 2: Request_Dump(RequestEditEffects); break;
+    default: break;
   }
 }
 

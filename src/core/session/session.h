@@ -37,21 +37,21 @@ namespace pw {
 
 // Where the session keeps and finds its files.
 struct SessionPaths {
-  std::filesystem::path settingsFile;    // patchwright.ini
-  std::filesystem::path dataFolder;      // bank caches, name files
-  std::filesystem::path factoryData;     // the project's data/ folder (model name tables)
+  std::filesystem::path settingsFile;  // patchwright.ini
+  std::filesystem::path dataFolder;    // bank caches, name files
+  std::filesystem::path factoryData;   // the project's data/ folder (model name tables)
 };
 
 // Kinds of Request_Dump.
 enum RequestKind : int {
   RequestDeviceInquiry = 0,
-  RequestEditProgram = 1,   // 03 with 0 in Program mode, channel + 1 in Mix mode
-  RequestEditMix = 2,       // 0F 64
-  RequestEditEffects = 3,   // 09 EditMode
-  RequestGlobal = 4,        // 0B
-  RequestUserProgram = 5,   // 01 n
-  RequestMix = 6,           // 0F n
-  RequestUserEffects = 7,   // 07 n
+  RequestEditProgram = 1,  // 03 with 0 in Program mode, channel + 1 in Mix mode
+  RequestEditMix = 2,      // 0F 64
+  RequestEditEffects = 3,  // 09 EditMode
+  RequestGlobal = 4,       // 0B
+  RequestUserProgram = 5,  // 01 n
+  RequestMix = 6,          // 0F n
+  RequestUserEffects = 7,  // 07 n
 };
 
 // Which bank slot changed last, for the bank windows' Refresh_Bank (BankChanged).

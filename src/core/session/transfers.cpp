@@ -39,21 +39,19 @@ void Session::Send_AsEditBuffer(Bytes& dump) {
   switch (dump.size()) {
     case ProgramDumpLength:
       if (state_.mixMode()) {
-        dump = readdress(dump, static_cast<Byte>(Opcode::EditProgramDump), static_cast<Byte>(state_.CurrentChannel + 1));
+        dump =
+            readdress(dump, static_cast<Byte>(Opcode::EditProgramDump), static_cast<Byte>(state_.CurrentChannel + 1));
         state_.ChannelMark[static_cast<std::size_t>(state_.CurrentChannel)] = "ed";
         notify(CoreEvent::MixChannelEdited);
       } else {
         dump = readdress(dump, static_cast<Byte>(Opcode::EditProgramDump), 0);
       }
       break;
-    case MixDumpLength:
-      dump = readdress(dump, static_cast<Byte>(Opcode::MixDump), MixEditBufferNumber);
-      break;
+    case MixDumpLength: dump = readdress(dump, static_cast<Byte>(Opcode::MixDump), MixEditBufferNumber); break;
     case EffectsDumpLength:
       dump = readdress(dump, static_cast<Byte>(Opcode::EditEffectsDump), static_cast<Byte>(state_.EditMode));
       break;
-    default:
-      return;
+    default: return;
   }
   sendSysEx(dump);
 }
@@ -91,8 +89,7 @@ void Session::Write_ToSlot(Bytes& dump, int slot) {
       sendSysEx(message);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -109,8 +106,8 @@ bool Session::Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::stri
   }
   std::string shownName;
   if (kind == DumpKind::Effects) {
-    const std::string description = padded(name.substr(0, std::min(name.size(), EffectsClipboardTextLength)),
-                                           EffectsClipboardTextLength);
+    const std::string description =
+        padded(name.substr(0, std::min(name.size(), EffectsClipboardTextLength)), EffectsClipboardTextLength);
     clipboard.names.push_front(description);
     shownName = description.substr(0, EffectsClipboardNameLength);
   } else {
@@ -126,18 +123,13 @@ bool Session::Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::stri
 
 void Session::Copy_Current(DumpKind kind) {
   switch (kind) {
-    case DumpKind::Program:
-      Copy_ToClipboard(kind, currentProgramBuffer(), {}, true);
-      break;
-    case DumpKind::Mix:
-      Copy_ToClipboard(kind, state_.MixBuffer, {}, true);
-      break;
+    case DumpKind::Program: Copy_ToClipboard(kind, currentProgramBuffer(), {}, true); break;
+    case DumpKind::Mix: Copy_ToClipboard(kind, state_.MixBuffer, {}, true); break;
     case DumpKind::Effects:
       state_.CopyEffectsOnReceive = true;
       Request_Dump(RequestEditEffects);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -182,8 +174,7 @@ void Session::Paste_FromClipboard(DumpKind kind) {
       status("Pasted to FX buffer: " + clipboard.newestName);
       recordBufferStep("Paste FX", kind, channel, before, state_.EffectsBuffer);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -192,8 +183,8 @@ void Session::PasteWrite_FromClipboard(DumpKind kind, int slot) {
   if (!clipboard.hasEntry || clipboard.newest() == nullptr || slot < 0) {
     return;
   }
-  Bytes* buffer = kind == DumpKind::Program ? &currentProgramBuffer()
-                  : kind == DumpKind::Mix   ? &state_.MixBuffer
+  Bytes* buffer = kind == DumpKind::Program   ? &currentProgramBuffer()
+                  : kind == DumpKind::Mix     ? &state_.MixBuffer
                   : kind == DumpKind::Effects ? &state_.EffectsBuffer
                                               : nullptr;
   if (buffer == nullptr) {
@@ -205,11 +196,10 @@ void Session::PasteWrite_FromClipboard(DumpKind kind, int slot) {
 }
 
 void Session::Load_IntoEditBuffer(const Bytes& dump) {
-  const std::optional<DumpKind> kind =
-      dump.size() == ProgramDumpLength ? std::optional(DumpKind::Program)
-      : dump.size() == MixDumpLength   ? std::optional(DumpKind::Mix)
-      : dump.size() == EffectsDumpLength ? std::optional(DumpKind::Effects)
-                                         : std::nullopt;
+  const std::optional<DumpKind> kind = dump.size() == ProgramDumpLength   ? std::optional(DumpKind::Program)
+                                       : dump.size() == MixDumpLength     ? std::optional(DumpKind::Mix)
+                                       : dump.size() == EffectsDumpLength ? std::optional(DumpKind::Effects)
+                                                                          : std::nullopt;
   if (!kind) {
     return;
   }
@@ -246,12 +236,9 @@ Bytes Session::currentItem(DumpKind kind) const {
         return Pack_Program(program_, state_.QsModel);
       }
       return {};
-    case DumpKind::Mix:
-      return state_.MixBuffer.size() == MixDumpLength ? Pack_Mix(mix_) : Bytes{};
-    case DumpKind::Effects:
-      return effectsEdited_.size() == EffectsDumpLength ? effectsEdited_ : Bytes{};
-    default:
-      return {};
+    case DumpKind::Mix: return state_.MixBuffer.size() == MixDumpLength ? Pack_Mix(mix_) : Bytes{};
+    case DumpKind::Effects: return effectsEdited_.size() == EffectsDumpLength ? effectsEdited_ : Bytes{};
+    default: return {};
   }
 }
 
@@ -282,8 +269,7 @@ void Session::restoreBuffer(DumpKind kind, int channel, const Bytes& dump) {
       Send_AsEditBuffer(state_.EffectsBuffer);
       Load_Effects();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -291,10 +277,11 @@ void Session::recordBufferStep(const std::string& text, DumpKind kind, int chann
   if (undoSuppressed_ > 0 || before.empty() || after.empty()) {
     return;
   }
-  undo_.Record(UndoStep{.text = text,
-                        .mergeKey = {},
-                        .undo = [this, kind, channel, before = std::move(before)] { restoreBuffer(kind, channel, before); },
-                        .redo = [this, kind, channel, after = std::move(after)] { restoreBuffer(kind, channel, after); }});
+  undo_.Record(
+      UndoStep{.text = text,
+               .mergeKey = {},
+               .undo = [this, kind, channel, before = std::move(before)] { restoreBuffer(kind, channel, before); },
+               .redo = [this, kind, channel, after = std::move(after)] { restoreBuffer(kind, channel, after); }});
 }
 
 }  // namespace pw

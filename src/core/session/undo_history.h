@@ -11,8 +11,8 @@
 namespace pw {
 
 struct UndoStep {
-  std::string text;              // "Filter Frq", "Paste Program", ...
-  std::string mergeKey;          // consecutive steps with the same non-empty key become one (a slider drag)
+  std::string text;      // "Filter Frq", "Paste Program", ...
+  std::string mergeKey;  // consecutive steps with the same non-empty key become one (a slider drag)
   std::function<void()> undo;
   std::function<void()> redo;
 };

@@ -17,9 +17,9 @@ struct FileDialogRequest {
   enum class Verb { Open, Save } verb = Verb::Open;
   std::string title;
   std::vector<std::pair<std::string, std::string>> filters;
-  std::string fileName;             // preset name (save) or start file (open)
-  std::filesystem::path folder;     // initial folder; empty for the last one used
-  bool confirmOverwrite = false;    // save dialogs that ask before replacing a file
+  std::string fileName;           // preset name (save) or start file (open)
+  std::filesystem::path folder;   // initial folder; empty for the last one used
+  bool confirmOverwrite = false;  // save dialogs that ask before replacing a file
 };
 
 // What changed in the core, so open windows can refill themselves from the records.
@@ -32,10 +32,10 @@ enum class CoreEvent {
   BankChanged,          // a bank table changed (see the detail of notifyBank)
   ModeChanged,
   OnLineChanged,
-  PoolProgress,         // bank receive progress or status changed
-  PoolFinished,         // bank receive completed or cancelled: its window closes
-  QueueProgress,        // send-queue progress
-  TransmitProgress,     // bank transmit progress
+  PoolProgress,      // bank receive progress or status changed
+  PoolFinished,      // bank receive completed or cancelled: its window closes
+  QueueProgress,     // send-queue progress
+  TransmitProgress,  // bank transmit progress
   TroubleshootingChanged,
   DeviceIdentity,       // a device identity reply arrived (caption text in deviceIdentityText)
   MixChannelEdited,     // a mix channel's bank label changed ("ed", "UB")

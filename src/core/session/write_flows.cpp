@@ -113,8 +113,7 @@ void Session::Write_Cancel(DumpKind kind) {
       state_.WriteEffectsOnReceive = false;
       effectsWriteSlot_ = -1;
       break;
-    default:
-      break;
+    default: break;
   }
   closeWriteWindow(kind);
 }

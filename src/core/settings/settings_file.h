@@ -14,19 +14,19 @@
 namespace pw {
 
 struct Settings {
-  int ExternalInDevice = 0;                       // line 1
-  int MidiInQsDevice = 0;                         // line 2
-  int MidiOutQsDevice = 0;                        // line 3: 0 the system's default port, n output n-1
-  int PianoChannel = 0;                           // line 4
-  std::array<int, 2> JoystickController{0, 0};    // lines 5, 6
-  std::string ExternalInEnabled = "false";        // lines 7..9: "True" / "False", any case
+  int ExternalInDevice = 0;                     // line 1
+  int MidiInQsDevice = 0;                       // line 2
+  int MidiOutQsDevice = 0;                      // line 3: 0 the system's default port, n output n-1
+  int PianoChannel = 0;                         // line 4
+  std::array<int, 2> JoystickController{0, 0};  // lines 5, 6
+  std::string ExternalInEnabled = "false";      // lines 7..9: "True" / "False", any case
   std::string MidiInQsEnabled = "false";
   std::string MidiOutQsEnabled = "false";
-  int GlobalChannel = 0;                          // line 10
+  int GlobalChannel = 0;                                // line 10
   std::array<int, 4> TransferInterval{20, 50, 10, 10};  // lines 11..14: user, preset/card programs, mixes, effects
-  std::string QsModel = "0";                      // line 15, kept as written; see model()
-  bool EditorHandlesProgramSelect = true;         // line 16, stored inverted: 0 means true
-  std::string ScriptDirectory;                    // line 17
+  std::string QsModel = "0";                            // line 15, kept as written; see model()
+  bool EditorHandlesProgramSelect = true;               // line 16, stored inverted: 0 means true
+  std::string ScriptDirectory;                          // line 17
 
   // The model as a number, by the same rule as every numeric line.
   int model() const;

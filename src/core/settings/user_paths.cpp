@@ -1,8 +1,8 @@
 #include "core/settings/user_paths.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace pw {
 

@@ -64,16 +64,16 @@ const Bytes& defaultDump(DumpKind kind);
 Bytes readdress(ByteView dump, Byte opcode, Byte number);
 
 // Requests and mode select.
-Bytes userProgramRequest(int number);       // 01 number
-Bytes editProgramRequest(int buffer);       // 03 buffer: 0 Program mode, 1..16 mix channel
-Bytes userEffectsRequest(int number);       // 07 number
-Bytes editEffectsRequest(int editMode);     // 09 0/1
-Bytes globalRequest();                      // 0B
-Bytes mixRequest(int number);               // 0F number (100 = edit buffer)
-Bytes modeSelect(int editMode);             // 0D 0/1
+Bytes userProgramRequest(int number);    // 01 number
+Bytes editProgramRequest(int buffer);    // 03 buffer: 0 Program mode, 1..16 mix channel
+Bytes userEffectsRequest(int number);    // 07 number
+Bytes editEffectsRequest(int editMode);  // 09 0/1
+Bytes globalRequest();                   // 0B
+Bytes mixRequest(int number);            // 0F number (100 = edit buffer)
+Bytes modeSelect(int editMode);          // 0D 0/1
 
 // The universal device inquiry and how its reply is recognised.
-const Bytes& DeviceInquiry();               // F0 7E 7F 06 01 F7
+const Bytes& DeviceInquiry();                  // F0 7E 7F 06 01 F7
 bool isDeviceIdentityReply(ByteView message);  // third byte (index 2) is 7F
 // Bytes 13..16 (counting from 1) of a device identity reply as the software version digits, if present.
 std::optional<std::array<Byte, 4>> softwareVersionOf(ByteView reply);
@@ -85,7 +85,7 @@ struct ShortMessage {
   Byte data2 = 0;
   bool operator==(const ShortMessage&) const = default;
 };
-ShortMessage bankSelect(int channel, int bank);          // control change 0
+ShortMessage bankSelect(int channel, int bank);  // control change 0
 ShortMessage programChange(int channel, int program);
 ShortMessage controlChange(int channel, int controller, int value);
 ShortMessage noteOn(int channel, int note, int velocity);

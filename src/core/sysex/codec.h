@@ -24,7 +24,9 @@ inline int Get_Field(ByteView record, const BitField& f) { return Get_Field(reco
 
 // Writes the low `width` bits of value + excess into those stream bits; every other bit stays as it was.
 void Put_Field(Bytes& record, int start, int width, int excess, int value);
-inline void Put_Field(Bytes& record, const BitField& f, int value) { Put_Field(record, f.start, f.width, f.excess, value); }
+inline void Put_Field(Bytes& record, const BitField& f, int value) {
+  Put_Field(record, f.start, f.width, f.excess, value);
+}
 
 // Reads a field straight from 7-bit data bytes: stream bit k is bit (k mod 7) of data byte (k div 7).
 int Get_DataField(ByteView data, int start, int width, int excess = 0);

@@ -41,8 +41,8 @@ std::string hexSpaced(ByteView bytes) {
 
 std::size_t findBytes(ByteView haystack, ByteView needle, std::size_t from) {
   if (needle.empty() || from >= haystack.size()) return npos;
-  auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), needle.begin(),
-                        needle.end());
+  auto it =
+      std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), needle.begin(), needle.end());
   return it == haystack.end() ? npos : static_cast<std::size_t>(it - haystack.begin());
 }
 

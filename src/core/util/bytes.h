@@ -13,8 +13,8 @@ using Byte = std::uint8_t;
 using Bytes = std::vector<Byte>;
 using ByteView = std::span<const Byte>;
 
-Bytes bytesOf(std::string_view text);          // one byte per character
-std::string textOf(ByteView bytes);            // one character per byte
+Bytes bytesOf(std::string_view text);  // one byte per character
+std::string textOf(ByteView bytes);    // one character per byte
 Bytes concat(std::initializer_list<ByteView> parts);
 void append(Bytes& to, ByteView from);
 

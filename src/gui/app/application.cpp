@@ -35,8 +35,7 @@ std::filesystem::path virtualMemoryPath() { return userDataDir(CreateFolder::Yes
 
 }  // namespace
 
-Application::Application(AppOptions options)
-    : options_(std::move(options)), ui_(std::make_unique<QtUserInterface>()) {}
+Application::Application(AppOptions options) : options_(std::move(options)), ui_(std::make_unique<QtUserInterface>()) {}
 
 Application::~Application() {
   // Windows first, then the session (which closes the ports it opened), then the port services themselves.
@@ -55,9 +54,8 @@ Application::~Application() {
 bool Application::Start() {
   if (options_.checkOtherInstance) {
     instance_ = std::make_unique<InstanceGuard>();
-    if (!instance_->isFirstInstance() &&
-        !ui_->Ask_OkCancel(std::string("PATCHWRIGHT IS ALREADY RUNNING!") + NEWLINE +
-                           "Do you want to run another PATCHWRIGHT?")) {
+    if (!instance_->isFirstInstance() && !ui_->Ask_OkCancel(std::string("PATCHWRIGHT IS ALREADY RUNNING!") + NEWLINE +
+                                                            "Do you want to run another PATCHWRIGHT?")) {
       return false;
     }
   }
@@ -85,21 +83,21 @@ bool Application::Start() {
 
   noteInput_ = std::make_unique<NoteInput>(
       session.state(),
-      NoteInput::Outlets{
-          .send = [&session](const ShortMessage& message, Delivery delivery) {
-            session.link().SendShort(message, delivery);
-          },
-          .status = [&session](const std::string& text) { session.status(text); },
-          .groupChannel = [&session] { return int(session.global()[GlobalParam::MixGroupChannel]); },
-          // F2..F4 do what the main menu's keys do, from whichever window handed them over.
-          .functionKey = [this](int key) {
-            const char* entries[] = {"mnuMousePiano", "mnuJoystick", "mnuControllers"};
-            if (key >= 2 && key <= 4 && main_) {
-              if (QAction* entry = main_->action(QString::fromLatin1(entries[key - 2])); entry && entry->isEnabled()) {
-                entry->trigger();
-              }
-            }
-          }});
+      NoteInput::Outlets{.send = [&session](const ShortMessage& message,
+                                            Delivery delivery) { session.link().SendShort(message, delivery); },
+                         .status = [&session](const std::string& text) { session.status(text); },
+                         .groupChannel = [&session] { return int(session.global()[GlobalParam::MixGroupChannel]); },
+                         // F2..F4 do what the main menu's keys do, from whichever window handed them over.
+                         .functionKey =
+                             [this](int key) {
+                               const char* entries[] = {"mnuMousePiano", "mnuJoystick", "mnuControllers"};
+                               if (key >= 2 && key <= 4 && main_) {
+                                 if (QAction* entry = main_->action(QString::fromLatin1(entries[key - 2]));
+                                     entry && entry->isEnabled()) {
+                                   entry->trigger();
+                                 }
+                               }
+                             }});
   geometry_ = std::make_unique<WindowGeometryStore>();
   main_ = std::make_unique<MainWindow>(session, *ui_, *noteInput_, geometry_.get());
   MainWindow& window = *main_;
@@ -144,7 +142,8 @@ void Application::buildPorts() {
       RtMidiPortService* real = realPorts_.get();
       // Driver threads only wake the user-interface thread; the messages are taken there.
       real->setWakeUp([this, real] {
-        QMetaObject::invokeMethod(this, [real] { real->drainPending(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [real] { real->drainPending(); }, Qt::QueuedConnection);
       });
       parts.push_back(real);
     }

@@ -25,10 +25,10 @@ class QtUserInterface;
 class WindowGeometryStore;
 
 struct AppOptions {
-  QString commandLine;             // the file to open, as given
+  QString commandLine;  // the file to open, as given
   bool checkOtherInstance = true;
-  bool realMidiPorts = true;       // the ALSA or JACK ports beside the virtual instrument
-  bool keepVirtualMemory = true;   // the virtual instrument's user memory is kept between runs
+  bool realMidiPorts = true;      // the ALSA or JACK ports beside the virtual instrument
+  bool keepVirtualMemory = true;  // the virtual instrument's user memory is kept between runs
 };
 
 class Application final : public QObject {

@@ -2,13 +2,13 @@
 // For the start-up benchmark: once the given window has been painted for the first time, print the process's
 // peak memory and end the program. Shared by Patchwright and the bare comparison window.
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace pw::gui {
 

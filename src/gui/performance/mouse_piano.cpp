@@ -46,10 +46,8 @@ bool PianoKey::isBlackNote(int note) {
     case 3:
     case 6:
     case 8:
-    case 10:
-      return true;
-    default:
-      return false;
+    case 10: return true;
+    default: return false;
   }
 }
 
@@ -225,9 +223,8 @@ MousePiano::MousePiano(Shell shell, QWidget* parent) : QWidget(parent), shell_(s
                 session.status(" Key: " + std::string(NoteNames()[static_cast<std::size_t>(note)]));
                 link.SendShort(noteOn(state.PianoChannel, note, state.PianoVelocity), Delivery::EvenOffLine);
               },
-          .release = [&link, &state](int note) {
-            link.SendShort(noteOff(state.PianoChannel, note), Delivery::EvenOffLine);
-          }},
+          .release = [&link,
+                      &state](int note) { link.SendShort(noteOff(state.PianoChannel, note), Delivery::EvenOffLine); }},
       this);
 
   auto makeSlider = [this](const char* name, const char* tip, int maximum) {

@@ -95,9 +95,9 @@ class MousePiano final : public QWidget {
 
   Shell shell_;
   PianoKeyboard* keyboard_;
-  QSlider* channel_;   // MidS
+  QSlider* channel_;       // MidS
   QLabel* channelLabel_;   // MidP
-  QSlider* velocity_;  // VolS
+  QSlider* velocity_;      // VolS
   QLabel* velocityLabel_;  // VolP
 };
 

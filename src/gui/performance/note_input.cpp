@@ -76,8 +76,7 @@ void NoteInput::status(const std::string& text) {
 
 bool NoteInput::keyDown(const NoteKeyAction& action, bool autoRepeat) {
   switch (action.role) {
-    case NoteKeyRole::None:
-      return false;
+    case NoteKeyRole::None: return false;
     case NoteKeyRole::AllNotesOff:
       // Also when OFF-LINE: mouse-piano notes sound regardless, and this is how a hanging one is silenced.
       for (int channel = 0; channel < 16; ++channel) {
@@ -169,10 +168,8 @@ bool NoteInput::keyUp(const NoteKeyAction& action) {
       }
       return true;
     }
-    case NoteKeyRole::None:
-      return false;
-    default:
-      return true;
+    case NoteKeyRole::None: return false;
+    default: return true;
   }
 }
 

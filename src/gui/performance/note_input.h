@@ -27,9 +27,9 @@ class NoteInput final : public QObject {
  public:
   struct Outlets {
     std::function<void(const ShortMessage&, Delivery)> send;  // to the QS output
-    std::function<void(const std::string&)> status;         // stat(2) of the main window
-    std::function<int()> groupChannel;                      // global mix group channel 0 (off), 1..16
-    std::function<void(int functionKey)> functionKey;       // F2..F4: the main window's piano, joystick, controllers
+    std::function<void(const std::string&)> status;           // stat(2) of the main window
+    std::function<int()> groupChannel;                        // global mix group channel 0 (off), 1..16
+    std::function<void(int functionKey)> functionKey;         // F2..F4: the main window's piano, joystick, controllers
   };
 
   NoteInput(AppState& state, Outlets outlets, QObject* parent = nullptr);

@@ -71,9 +71,9 @@ constexpr std::array<KeypadRow, 4> KeypadRows{{
 }};
 
 // What Shift+digit produces on a US layout, for platforms that do not tell the key's place.
-constexpr std::array<int, 9> ShiftedDigits{Qt::Key_Exclam,     Qt::Key_At,        Qt::Key_NumberSign,
-                                           Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum,
-                                           Qt::Key_Ampersand,  Qt::Key_Asterisk,  Qt::Key_ParenLeft};
+constexpr std::array<int, 9> ShiftedDigits{Qt::Key_Exclam,    Qt::Key_At,       Qt::Key_NumberSign,
+                                           Qt::Key_Dollar,    Qt::Key_Percent,  Qt::Key_AsciiCircum,
+                                           Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
 
 // Shift moves the pads of keys 1..6 to 9..14 and of 7..9 to pad 15.
 int shiftedPad(int pad) { return pad < 6 ? pad + 9 : 15; }

@@ -10,10 +10,10 @@ namespace pw::gui {
 
 enum class NoteKeyRole {
   None,
-  Note,           // value: offset 0..12 from the base note
-  Pad,            // value: drum pad 0..15
-  Octave,         // value: the new base note 0..96
-  AllNotesOff,    // Space
+  Note,               // value: offset 0..12 from the base note
+  Pad,                // value: drum pad 0..15
+  Octave,             // value: the new base note 0..96
+  AllNotesOff,        // Space
   TogglePlayChannel,  // P: the selected channel or the mix's group channel
   PlayChannelUp,      // keypad *
   PlayChannelDown,    // keypad /
@@ -32,10 +32,10 @@ struct NoteKeyAction {
 inline constexpr int NoteKeyCount = 13;
 
 struct KeyPress {
-  int qtKey = 0;          // Qt::Key
+  int qtKey = 0;  // Qt::Key
   bool shift = false;
   bool keypad = false;
-  int physicalKey = -1;   // Linux input key code of the key's place, -1 when unknown
+  int physicalKey = -1;  // Linux input key code of the key's place, -1 when unknown
 };
 
 NoteKeyAction noteKeyAction(const KeyPress& key);

@@ -31,12 +31,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   bold.setPointSizeF(bold.pointSizeF() * 1.25);
   title->setFont(bold);
 
-  auto* text = new QLabel(
-      QStringLiteral("Editor and librarian for the Alesis QS family of synthesizers:\n"
-                     "QuadraSynth, QS6, QS6.1/6.2, QS7, QS8, QSR and S4 Plus.\n\n"
-                     "Receives, edits and sends programs, mixes, effects and global settings\n"
-                     "over MIDI System Exclusive, and keeps them in files and libraries."),
-      this);
+  auto* text = new QLabel(QStringLiteral("Editor and librarian for the Alesis QS family of synthesizers:\n"
+                                         "QuadraSynth, QS6, QS6.1/6.2, QS7, QS8, QSR and S4 Plus.\n\n"
+                                         "Receives, edits and sends programs, mixes, effects and global settings\n"
+                                         "over MIDI System Exclusive, and keeps them in files and libraries."),
+                          this);
   text->setObjectName(QStringLiteral("lblDescription"));
   text->setAccessibleName(QStringLiteral("About Patchwright"));
   text->setWordWrap(true);

@@ -10,46 +10,34 @@ namespace {
 
 ItemKind itemKindOf(DumpKind kind) {
   switch (kind) {
-    case DumpKind::Mix:
-      return ItemKind::Mix;
-    case DumpKind::Effects:
-      return ItemKind::Effects;
-    default:
-      return ItemKind::Program;
+    case DumpKind::Mix: return ItemKind::Mix;
+    case DumpKind::Effects: return ItemKind::Effects;
+    default: return ItemKind::Program;
   }
 }
 
 int receiveKindOf(DumpKind kind) {
   switch (kind) {
-    case DumpKind::Mix:
-      return 1;
-    case DumpKind::Effects:
-      return 2;
-    default:
-      return 0;
+    case DumpKind::Mix: return 1;
+    case DumpKind::Effects: return 2;
+    default: return 0;
   }
 }
 
 const Bytes& bufferOf(const Session& session, DumpKind kind) {
   const AppState& s = session.state();
   switch (kind) {
-    case DumpKind::Mix:
-      return s.MixBuffer;
-    case DumpKind::Effects:
-      return s.EffectsBuffer;
-    default:
-      return s.ProgramBuffer[static_cast<std::size_t>(s.CurrentChannel)];
+    case DumpKind::Mix: return s.MixBuffer;
+    case DumpKind::Effects: return s.EffectsBuffer;
+    default: return s.ProgramBuffer[static_cast<std::size_t>(s.CurrentChannel)];
   }
 }
 
 const char* noDataText(DumpKind kind) {
   switch (kind) {
-    case DumpKind::Mix:
-      return "No MIX data to save!";
-    case DumpKind::Effects:
-      return "No FX data to save!";
-    default:
-      return "No PROGRAM data to save!";
+    case DumpKind::Mix: return "No MIX data to save!";
+    case DumpKind::Effects: return "No FX data to save!";
+    default: return "No PROGRAM data to save!";
   }
 }
 
@@ -71,12 +59,9 @@ Bytes currentItem(const Session& session, DumpKind kind) {
     return {};
   }
   switch (kind) {
-    case DumpKind::Program:
-      return Pack_Program(session.program(), session.state().QsModel);
-    case DumpKind::Mix:
-      return Pack_Mix(session.mix());
-    default:
-      return bufferOf(session, kind);
+    case DumpKind::Program: return Pack_Program(session.program(), session.state().QsModel);
+    case DumpKind::Mix: return Pack_Mix(session.mix());
+    default: return bufferOf(session, kind);
   }
 }
 

@@ -277,8 +277,8 @@ void MainWindow::buildFileMenu() {
 
 void MainWindow::buildModeMenu() {
   QMenu* m = addMenu(QStringLiteral("QS &Mode"), "mnuMode");
-  QAction* program =
-      addEntry(m, QStringLiteral("&PROGRAM Mode"), "mnuProgramMode", QKeySequence(Qt::Key_F5), [this] { Switch_Mode(0); });
+  QAction* program = addEntry(m, QStringLiteral("&PROGRAM Mode"), "mnuProgramMode", QKeySequence(Qt::Key_F5),
+                              [this] { Switch_Mode(0); });
   QAction* mix =
       addEntry(m, QStringLiteral("&MIX Mode"), "mnuMixMode", QKeySequence(Qt::Key_F6), [this] { Switch_Mode(1); });
   program->setCheckable(true);
@@ -298,10 +298,12 @@ void MainWindow::buildMixMenu() {
     open(windows::MixSelect);
   });
   gates_.back().opens = windows::MixSelect;
-  addEntry(m, QStringLiteral("&Copy"), "mnuMixCopy", {}, [this] { Copy_Current(session_, DumpKind::Mix); },
-           [this] { return hasCompleteItem(session_, DumpKind::Mix); });
-  addEntry(m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { Paste_Current(session_, DumpKind::Mix); },
-           [this] { return session_.clipboards().MixClipboard.hasEntry; });
+  addEntry(
+      m, QStringLiteral("&Copy"), "mnuMixCopy", {}, [this] { Copy_Current(session_, DumpKind::Mix); },
+      [this] { return hasCompleteItem(session_, DumpKind::Mix); });
+  addEntry(
+      m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { Paste_Current(session_, DumpKind::Mix); },
+      [this] { return session_.clipboards().MixClipboard.hasEntry; });
   addEntry(m, QStringLiteral("&Initilize"), "mnuMixInit", {}, [this] { Initialize_Current(session_, DumpKind::Mix); });
   m->addSeparator();
   addEntry(m, QStringLiteral("&Receive Current Mix"), "mnuMixReceive", {},
@@ -327,10 +329,12 @@ void MainWindow::buildProgramMenu() {
   });
   gates_.back().opens = windows::ProgramSelect;
   addOpener(m, QStringLiteral("Program Mixer"), "mnuProgramMixer", {}, windows::ProgramMixer);
-  addEntry(m, QStringLiteral("&Copy"), "mnuProgramCopy", {}, [this] { Copy_Current(session_, DumpKind::Program); },
-           [this] { return hasCompleteItem(session_, DumpKind::Program); });
-  addEntry(m, QStringLiteral("&Paste"), "mnuProgramPaste", {}, [this] { Paste_Current(session_, DumpKind::Program); },
-           [this] { return session_.clipboards().ProgramClipboard.hasEntry; });
+  addEntry(
+      m, QStringLiteral("&Copy"), "mnuProgramCopy", {}, [this] { Copy_Current(session_, DumpKind::Program); },
+      [this] { return hasCompleteItem(session_, DumpKind::Program); });
+  addEntry(
+      m, QStringLiteral("&Paste"), "mnuProgramPaste", {}, [this] { Paste_Current(session_, DumpKind::Program); },
+      [this] { return session_.clipboards().ProgramClipboard.hasEntry; });
   addEntry(m, QStringLiteral("&Initialize"), "mnuProgramInit", {},
            [this] { Initialize_Current(session_, DumpKind::Program); });
   QMenu* edit = m->addMenu(QStringLiteral("&Edit"));
@@ -367,8 +371,9 @@ void MainWindow::buildEffectMenu() {
   });
   gates_.back().opens = windows::EffectsSelect;
   addEntry(m, QStringLiteral("&Copy FX"), "mnuEffectCopy", {}, [this] { Copy_Current(session_, DumpKind::Effects); });
-  addEntry(m, QStringLiteral("&Paste FX"), "mnuEffectPaste", {}, [this] { Paste_Current(session_, DumpKind::Effects); },
-           [this] { return session_.clipboards().EffectsClipboard.hasEntry; });
+  addEntry(
+      m, QStringLiteral("&Paste FX"), "mnuEffectPaste", {}, [this] { Paste_Current(session_, DumpKind::Effects); },
+      [this] { return session_.clipboards().EffectsClipboard.hasEntry; });
   addEntry(m, QStringLiteral("&Initialize"), "mnuEffectInit", {},
            [this] { Initialize_Current(session_, DumpKind::Effects); });
   m->addSeparator();
@@ -402,7 +407,8 @@ void MainWindow::buildMidiMenu() {
 void MainWindow::buildOptionsMenu() {
   QMenu* m = addMenu(QStringLiteral("&Options"), "mnuOptions");
   addOpener(m, QStringLiteral("&Genetics"), "mnuGenetics", {}, windows::Genetics, [this] { return modeChosen(); });
-  addEntry(m, QStringLiteral("Mouse &Piano"), "mnuMousePiano", QKeySequence(Qt::Key_F2), [this] { Toggle_MousePiano(); });
+  addEntry(m, QStringLiteral("Mouse &Piano"), "mnuMousePiano", QKeySequence(Qt::Key_F2),
+           [this] { Toggle_MousePiano(); });
   gates_.back().opens = windows::MousePiano;
   addOpener(m, QStringLiteral("C.C. &Joystick"), "mnuJoystick", QKeySequence(Qt::Key_F3), windows::Joystick);
   addOpener(m, QStringLiteral("&Controllers"), "mnuControllers", QKeySequence(Qt::Key_F4), windows::Controllers);
@@ -476,8 +482,8 @@ void MainWindow::refreshCaption() { setWindowTitle(qText(session_.mainCaption())
 
 void MainWindow::refreshOnLineEntry() {
   // The entry names the state it switches to.
-  action(QStringLiteral("mnuOnLine"))->setText(session_.state().offLine() ? QStringLiteral("ON-LINE")
-                                                                          : QStringLiteral("OFF-LINE"));
+  action(QStringLiteral("mnuOnLine"))
+      ->setText(session_.state().offLine() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"));
 }
 
 void MainWindow::refreshProgramNames() {
@@ -500,22 +506,13 @@ void MainWindow::refreshProgramNames() {
 
 void MainWindow::onCoreEvent(CoreEvent event) {
   switch (event) {
-    case CoreEvent::ModeChanged:
-      onModeChanged();
-      break;
+    case CoreEvent::ModeChanged: onModeChanged(); break;
     case CoreEvent::ProgramNamesChanged:
     case CoreEvent::ProgramLoaded:
-    case CoreEvent::MixLoaded:
-      refreshProgramNames();
-      break;
-    case CoreEvent::OnLineChanged:
-      refreshOnLineEntry();
-      break;
-    case CoreEvent::CaptionChanged:
-      refreshCaption();
-      break;
-    default:
-      break;
+    case CoreEvent::MixLoaded: refreshProgramNames(); break;
+    case CoreEvent::OnLineChanged: refreshOnLineEntry(); break;
+    case CoreEvent::CaptionChanged: refreshCaption(); break;
+    default: break;
   }
 }
 

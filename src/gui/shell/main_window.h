@@ -64,7 +64,7 @@ class MainWindow final : public QMainWindow {
   void Refresh_Actions();
 
  Q_SIGNALS:
-  void activated();              // the piano sliders take PianoChannel and PianoVelocity again
+  void activated();  // the piano sliders take PianoChannel and PianoVelocity again
   void channelSelected(int channel);
 
  protected:
@@ -74,8 +74,8 @@ class MainWindow final : public QMainWindow {
  private:
   struct Gate {
     QAction* action;
-    QString opens;                   // registry name; empty: always available
-    std::function<bool()> allowed;   // further rule; empty: none
+    QString opens;                  // registry name; empty: always available
+    std::function<bool()> allowed;  // further rule; empty: none
   };
 
   void buildToolbar();

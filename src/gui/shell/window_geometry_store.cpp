@@ -11,9 +11,7 @@ namespace pw::gui {
 
 namespace {
 
-QString defaultFile() {
-  return QString::fromStdString((userConfigDir(CreateFolder::Yes) / "windows.ini").string());
-}
+QString defaultFile() { return QString::fromStdString((userConfigDir(CreateFolder::Yes) / "windows.ini").string()); }
 
 QString keyOf(const QWidget& window) { return window.objectName() + QStringLiteral("/geometry"); }
 

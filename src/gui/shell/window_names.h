@@ -76,10 +76,10 @@ inline QString editSoundCommand(int sound) { return QStringLiteral("EditSound%1"
 
 // What a mode switch hides: every editor and library window.
 inline const QStringList HiddenOnModeSwitch{
-    ProgramSelect, MixSelect,   EffectsSelect,  DrumEditor,     SoundEditor,      PitchEnvelope,  FilterEnvelope,
-    AmpEnvelope,   EffectsEditor, ProgramLibrary, MixLibrary,    EffectsLibrary,   SoundLibrary,   MixAllChannels,
-    ProgramZones,  MixZones,    MixLoader,      Organizer,      Controllers,      Modulation,     Genetics,
-    WaveSelect,    SampleNames, MixParameters,  TrackingGenerator,
+    ProgramSelect, MixSelect,     EffectsSelect,  DrumEditor,        SoundEditor,    PitchEnvelope, FilterEnvelope,
+    AmpEnvelope,   EffectsEditor, ProgramLibrary, MixLibrary,        EffectsLibrary, SoundLibrary,  MixAllChannels,
+    ProgramZones,  MixZones,      MixLoader,      Organizer,         Controllers,    Modulation,    Genetics,
+    WaveSelect,    SampleNames,   MixParameters,  TrackingGenerator,
 };
 
 }  // namespace pw::gui::windows

@@ -150,8 +150,7 @@ void WindowRegistry::saveGeometries() {
     return;
   }
   for (auto& [name, entry] : windows_) {
-    if (entry.widget != nullptr && entry.spec.rememberGeometry && entry.widget->isWindow() &&
-        entry.geometryRestored) {
+    if (entry.widget != nullptr && entry.spec.rememberGeometry && entry.widget->isWindow() && entry.geometryRestored) {
       geometry_->save(*entry.widget);
     }
   }

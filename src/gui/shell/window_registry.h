@@ -27,9 +27,9 @@ class WindowRegistry final : public QObject {
   using OpenFlag = std::function<void(bool open)>;
 
   struct WindowSpec {
-    QString name;                // the window's objectName
-    Factory create;              // builds the window (parented to the given main window)
-    OpenFlag setOpen = {};       // mirrors "shown" into its AppState flag
+    QString name;           // the window's objectName
+    Factory create;         // builds the window (parented to the given main window)
+    OpenFlag setOpen = {};  // mirrors "shown" into its AppState flag
     bool rememberGeometry = true;
   };
 

@@ -86,11 +86,8 @@ BankReceiveWindow::BankReceiveWindow(Shell shell, QWidget* parent) : QDialog(par
         showInterval();
         showProgress();
         break;
-      case CoreEvent::PoolFinished:
-        hide();
-        break;
-      default:
-        break;
+      case CoreEvent::PoolFinished: hide(); break;
+      default: break;
     }
   });
 }

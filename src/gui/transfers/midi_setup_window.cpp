@@ -60,15 +60,12 @@ MidiSetupWindow::MidiSetupWindow(Shell shell, QWidget* parent)
   connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
     switch (event) {
       case CoreEvent::CaptionChanged:
-      case CoreEvent::DeviceIdentity:
-        refreshCaption();
-        break;
+      case CoreEvent::DeviceIdentity: refreshCaption(); break;
       case CoreEvent::TroubleshootingChanged:
         // A troubleshooting fix may have enabled a port and pressed Start for the user.
         fillEnableBoxes();
         break;
-      default:
-        break;
+      default: break;
     }
   });
 }
@@ -86,7 +83,8 @@ void MidiSetupWindow::build() {
   grid->addWidget(qsIn_, 0, 1);
   grid->addWidget(qsInEnabled_, 0, 2);
 
-  qsOut_ = makeList(QStringLiteral("cbo_0"), QStringLiteral("Interface that Transmits sysex and CC data to QS\""), this);
+  qsOut_ =
+      makeList(QStringLiteral("cbo_0"), QStringLiteral("Interface that Transmits sysex and CC data to QS\""), this);
   qsOutEnabled_ = makeEnableBox(QStringLiteral("chea_0"), QStringLiteral("Enable Midi OUT interface"), this);
   QLabel* outLabel = makeLabel(QStringLiteral("MIDI Out (QS) "), QStringLiteral("Label2"), this);
   outLabel->setBuddy(qsOut_);
@@ -102,7 +100,8 @@ void MidiSetupWindow::build() {
       QStringLiteral("cbi_0"),
       QStringLiteral("Interface used for playing notes - routed to MidiOut - Connecting QS Keyboard may Cause Loop!"),
       frame);
-  externalEnabled_ = makeEnableBox(QStringLiteral("che_0"), QStringLiteral("Enable Midi IN Controller interface."), frame);
+  externalEnabled_ =
+      makeEnableBox(QStringLiteral("che_0"), QStringLiteral("Enable Midi IN Controller interface."), frame);
   keepChannel_ = new QCheckBox(QStringLiteral(" Use External Keyboard Midi Channel"), frame);
   keepChannel_->setObjectName(QStringLiteral("Check1"));
   keepChannel_->setAccessibleName(keepChannel_->text().trimmed());

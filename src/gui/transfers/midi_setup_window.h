@@ -43,16 +43,16 @@ class MidiSetupWindow final : public QDialog {
   void refreshCaption();
 
   Shell shell_;
-  QComboBox* qsIn_;        // cbi(1)
-  QComboBox* qsOut_;       // cbo(0)
-  QComboBox* externalIn_;  // cbi(0)
-  QCheckBox* qsInEnabled_;        // che(1)
-  QCheckBox* qsOutEnabled_;       // chea(0)
-  QCheckBox* externalEnabled_;    // che(0)
-  QCheckBox* keepChannel_;        // Check1
+  QComboBox* qsIn_;             // cbi(1)
+  QComboBox* qsOut_;            // cbo(0)
+  QComboBox* externalIn_;       // cbi(0)
+  QCheckBox* qsInEnabled_;      // che(1)
+  QCheckBox* qsOutEnabled_;     // chea(0)
+  QCheckBox* externalEnabled_;  // che(0)
+  QCheckBox* keepChannel_;      // Check1
   QPushButton* stop_;
   QPushButton* start_;
-  QLabel* help_;                  // Label5
+  QLabel* help_;  // Label5
 };
 
 }  // namespace pw::gui

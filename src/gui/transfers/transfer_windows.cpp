@@ -33,20 +33,17 @@ bool asksTroubleshootingQuestion(const AppState& state) {
     case TroubleSelectOutput:
     case TroubleGeneralMidi:
     case TroubleProgramSelect:
-    case TroubleTransmitChannel:
-      return true;
-    default:
-      return false;
+    case TroubleTransmitChannel: return true;
+    default: return false;
   }
 }
 
 void registerWriteWindow(Shell& shell, DumpKind kind, const QString& name, bool WindowFlags::*flag) {
   Session& session = shell.session;
-  shell.windows.addWindow({.name = name,
-                           .create = [shell, kind](QWidget* parent) -> QWidget* {
-                             return new WriteWindow(kind, shell, parent);
-                           },
-                           .setOpen = [&session, flag](bool open) { session.state().Windows.*flag = open; }});
+  shell.windows.addWindow(
+      {.name = name,
+       .create = [shell, kind](QWidget* parent) -> QWidget* { return new WriteWindow(kind, shell, parent); },
+       .setOpen = [&session, flag](bool open) { session.state().Windows.*flag = open; }});
 }
 
 void askTroubleQuestionsInTheirWindow(Shell& shell) {
@@ -91,14 +88,12 @@ void registerTransferWindows(Shell& shell) {
                       .create = [shell](QWidget* parent) -> QWidget* { return new BankTransmitWindow(shell, parent); },
                       .setOpen = [&state](bool open) { state.Windows.BankTransmitOpen = open; }});
   // The receive pool keeps its window's flag itself: it opens with the pool and closes with it.
-  registry.addWindow({.name = windows::BankReceive, .create = [shell](QWidget* parent) -> QWidget* {
-                        return new BankReceiveWindow(shell, parent);
-                      }});
-  registry.addWindow({.name = windows::Troubleshooting,
-                      .create = [shell](QWidget* parent) -> QWidget* {
-                        return new TroubleshootingWindow(shell, parent);
-                      },
-                      .setOpen = [&state](bool open) { state.Windows.TroubleshootingOpen = open; }});
+  registry.addWindow({.name = windows::BankReceive,
+                      .create = [shell](QWidget* parent) -> QWidget* { return new BankReceiveWindow(shell, parent); }});
+  registry.addWindow(
+      {.name = windows::Troubleshooting,
+       .create = [shell](QWidget* parent) -> QWidget* { return new TroubleshootingWindow(shell, parent); },
+       .setOpen = [&state](bool open) { state.Windows.TroubleshootingOpen = open; }});
   registry.addWindow({.name = windows::TroubleMessage,
                       .create = [](QWidget* parent) -> QWidget* { return new TroubleQuestionWindow(parent); },
                       .rememberGeometry = false});
@@ -126,8 +121,7 @@ void registerTransferWindows(Shell& shell) {
           }
         }
         break;
-      default:
-        break;
+      default: break;
     }
   });
 }

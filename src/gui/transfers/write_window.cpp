@@ -30,18 +30,27 @@ constexpr int NameFieldLength = 15;
 struct WriteLayout {
   DumpKind kind;
   const QString& name;
-  const char* title;       // the large label beside the slots
-  bool renames;            // has the rename field and its button
-  const char* note;        // a hint under the name, or nullptr
+  const char* title;  // the large label beside the slots
+  bool renames;       // has the rename field and its button
+  const char* note;   // a hint under the name, or nullptr
 };
 
 const WriteLayout& layoutOf(DumpKind kind) {
   static const WriteLayout layouts[] = {
-      {.kind = DumpKind::Program, .name = windows::ProgramWrite, .title = "P R O G R A M", .renames = true,
+      {.kind = DumpKind::Program,
+       .name = windows::ProgramWrite,
+       .title = "P R O G R A M",
+       .renames = true,
        .note = nullptr},
-      {.kind = DumpKind::Mix, .name = windows::MixWrite, .title = "M I X", .renames = true,
+      {.kind = DumpKind::Mix,
+       .name = windows::MixWrite,
+       .title = "M I X",
+       .renames = true,
        .note = "To WRITE Mix with All Program edits use Mix Loader window."},
-      {.kind = DumpKind::Effects, .name = windows::EffectsWrite, .title = "E F F E C T", .renames = false,
+      {.kind = DumpKind::Effects,
+       .name = windows::EffectsWrite,
+       .title = "E F F E C T",
+       .renames = false,
        .note = nullptr},
   };
   for (const WriteLayout& layout : layouts) {
@@ -162,10 +171,8 @@ QString WriteWindow::currentName() const {
 
 QString WriteWindow::caption() const {
   switch (kind_) {
-    case DumpKind::Mix:
-      return QStringLiteral("Write Mix : ") + currentName() + QStringLiteral(" to QS");
-    case DumpKind::Effects:
-      return QStringLiteral("Write Effect to QS");
+    case DumpKind::Mix: return QStringLiteral("Write Mix : ") + currentName() + QStringLiteral(" to QS");
+    case DumpKind::Effects: return QStringLiteral("Write Effect to QS");
     default:
       return QStringLiteral("Write Program Chn: %1 : ").arg(shell_.session.state().CurrentChannel + 1) + currentName() +
              QStringLiteral(" to QS");
@@ -176,13 +183,11 @@ QString WriteWindow::slotEntry(int slot) const {
   BankTables& banks = shell_.session.banks();
   const QString number = QString::fromLatin1(ThreeDigitNumbers()[static_cast<std::size_t>(slot)]);
   switch (kind_) {
-    case DumpKind::Mix:
-      return number + QStringLiteral("  ") + qText(banks.BankMixNames(slot, UserBank));
+    case DumpKind::Mix: return number + QStringLiteral("  ") + qText(banks.BankMixNames(slot, UserBank));
     case DumpKind::Effects:
       // Effects have no names: each is shown with the user program of the same number.
       return number + QStringLiteral(" FX ") + qText(banks.BankProgramNames(slot, UserBank));
-    default:
-      return number + QStringLiteral("  ") + qText(banks.BankProgramNames(slot, UserBank));
+    default: return number + QStringLiteral("  ") + qText(banks.BankProgramNames(slot, UserBank));
   }
 }
 
@@ -231,15 +236,9 @@ void WriteWindow::Rename() {
 void WriteWindow::Ok() {
   const int slot = std::max(0, slots_->currentRow());
   switch (kind_) {
-    case DumpKind::Mix:
-      shell_.session.MixWrite_Ok(slot, name_->text().toStdString());
-      break;
-    case DumpKind::Effects:
-      shell_.session.EffectsWrite_Ok(slot);
-      break;
-    default:
-      shell_.session.ProgramWrite_Ok(slot, name_->text().toStdString());
-      break;
+    case DumpKind::Mix: shell_.session.MixWrite_Ok(slot, name_->text().toStdString()); break;
+    case DumpKind::Effects: shell_.session.EffectsWrite_Ok(slot); break;
+    default: shell_.session.ProgramWrite_Ok(slot, name_->text().toStdString()); break;
   }
 }
 

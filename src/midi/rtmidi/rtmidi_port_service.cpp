@@ -155,8 +155,7 @@ void RtMidiPortService::chooseApi(Api wanted) {
         problem_ = "No MIDI ports: " + jackWhy + ".";
       }
       return;
-    case Api::None:
-      return;
+    case Api::None: return;
   }
 }
 
@@ -359,7 +358,8 @@ std::unique_ptr<MidiInputPort> RtMidiPortService::openInput(int entry, InputHand
   return makeInput(inputs_[static_cast<std::size_t>(entry)], false, std::move(handlers));
 }
 
-std::unique_ptr<MidiInputPort> RtMidiPortService::openVirtualInput(const std::string& portName, InputHandlers handlers) {
+std::unique_ptr<MidiInputPort> RtMidiPortService::openVirtualInput(const std::string& portName,
+                                                                   InputHandlers handlers) {
   return makeInput(portName, true, std::move(handlers));
 }
 

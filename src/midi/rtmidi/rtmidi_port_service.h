@@ -3,8 +3,8 @@
 // server. Without either the service lists no devices and says why once (problem()); it never fails harder.
 //
 // RtMidi calls back on its own threads. Those callbacks only leave the bytes in a lock-free ring and have the
-// owner woken; the owner thread calls drainPending(), which reassembles SysEx and runs the port handlers. Sending goes through
-// one writer thread per output port, in call order, paced on JACK so that no burst overflows a process cycle.
+// owner woken; the owner thread calls drainPending(), which reassembles SysEx and runs the port handlers. Sending goes
+// through one writer thread per output port, in call order, paced on JACK so that no burst overflows a process cycle.
 //
 // The service must outlive the ports it opens.
 
@@ -43,7 +43,7 @@ class RtMidiPortService final : public PortService {
   enum class Api { Automatic, Alsa, Jack, None };
 
   struct Options {
-    Api api = Api::Automatic;        // Automatic: the ALSA sequencer if it opens, else JACK
+    Api api = Api::Automatic;  // Automatic: the ALSA sequencer if it opens, else JACK
     std::string clientName = "Patchwright";
   };
 

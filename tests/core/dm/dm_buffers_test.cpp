@@ -97,10 +97,9 @@ TEST(DmBuffers, ValuesReadAndWriteTheirBytesWithinTheControlRanges) {
     int set;
     int stored;
   } cases[] = {
-      {DmParam::RootNote, 0, 67, 67},        {DmParam::RootNote, 0, 68, 67},
-      {DmParam::TriggerNote, 11, 61, 60},    {DmParam::TriggerNote, 0, -5, 0},
-      {DmParam::Curve, 4, 9, 7},             {DmParam::Gain, 11, 99, 99},
-      {DmParam::Decay, 11, 42, 42},          {DmParam::NoiseFloor, 6, 100, 99},
+      {DmParam::RootNote, 0, 67, 67},   {DmParam::RootNote, 0, 68, 67},    {DmParam::TriggerNote, 11, 61, 60},
+      {DmParam::TriggerNote, 0, -5, 0}, {DmParam::Curve, 4, 9, 7},         {DmParam::Gain, 11, 99, 99},
+      {DmParam::Decay, 11, 42, 42},     {DmParam::NoiseFloor, 6, 100, 99},
   };
   for (const auto& c : cases) {
     const DmField& f = dmField(c.param);
@@ -155,10 +154,8 @@ TEST(DmBuffers, DrumsetNameIsPaddedToFourteenCharacters) {
     std::string typed;
     std::string stored;
   } cases[] = {
-      {"Funky", "Funky         "},
-      {"", "              "},
-      {"Exactly 14 chr", "Exactly 14 chr"},
-      {"Much longer than fourteen", "Much longer th"},
+      {"Funky", "Funky         "},          {"", "              "},
+      {"Exactly 14 chr", "Exactly 14 chr"}, {"Much longer than fourteen", "Much longer th"},
       {"Caf\xE9", "Caf?          "},
   };
   DmBuffers b;

@@ -16,8 +16,8 @@ TEST(DmChecksum, IsTheSumOfTheBytesModulo128) {
       {{0x7F}, 0x7F},
       {{0x7F, 0x01}, 0x00},
       {{0x40, 0x40, 0x05}, 0x05},
-      {Bytes(334, 1), 78},    // the 334 checksummed bytes of a program buffer, each 1
-      {Bytes(60, 99), 52},    // the 60 checksummed bytes of a trigger setup, each 99: 5940 = 46 * 128 + 52
+      {Bytes(334, 1), 78},  // the 334 checksummed bytes of a program buffer, each 1
+      {Bytes(60, 99), 52},  // the 60 checksummed bytes of a trigger setup, each 99: 5940 = 46 * 128 + 52
   };
   for (const auto& c : cases) EXPECT_EQ(DM_Checksum(c.bytes), c.sum) << hexSpaced(c.bytes);
 }
@@ -110,13 +110,37 @@ TEST(DmMessages, MessagesAreClassifiedByExactLengthAndSysExFrame) {
   } cases[] = {
       {"program buffer", test::dmProgram(), DmMessage::Program},
       {"trigger setup", test::dmSetup(), DmMessage::Setup},
-      {"one byte short", [] { Bytes b = test::dmSetup(); b.pop_back(); return b; }(), std::nullopt},
+      {"one byte short",
+       [] {
+         Bytes b = test::dmSetup();
+         b.pop_back();
+         return b;
+       }(),
+       std::nullopt},
       {"one byte long", concat({test::dmProgram(), Bytes{0xF7}}), std::nullopt},
       {"request", dmRequest(DmRequestKind::Setup, 19, 0), std::nullopt},
       {"empty", {}, std::nullopt},
-      {"no F0", [] { Bytes b = test::dmSetup(); b[0] = 0x00; return b; }(), std::nullopt},
-      {"no F7", [] { Bytes b = test::dmProgram(); b.back() = 0x00; return b; }(), std::nullopt},
-      {"status byte inside", [] { Bytes b = test::dmProgram(); b[200] = 0x90; return b; }(), std::nullopt},
+      {"no F0",
+       [] {
+         Bytes b = test::dmSetup();
+         b[0] = 0x00;
+         return b;
+       }(),
+       std::nullopt},
+      {"no F7",
+       [] {
+         Bytes b = test::dmProgram();
+         b.back() = 0x00;
+         return b;
+       }(),
+       std::nullopt},
+      {"status byte inside",
+       [] {
+         Bytes b = test::dmProgram();
+         b[200] = 0x90;
+         return b;
+       }(),
+       std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(classifyDmMessage(c.bytes), c.kind) << c.name;
 }
@@ -126,7 +150,8 @@ TEST(DmMessages, FaultTextsSayWhatIsWrong) {
   EXPECT_EQ(dmMessageFault(test::dmSetup(), DmMessage::Program, "x"), "x: a DM program buffer has 343 bytes, not 69");
   Bytes b = test::dmSetup();
   b[9] = 0xC3;
-  EXPECT_EQ(dmMessageFault(b, DmMessage::Setup, "x"), "x: byte 10 of the DM trigger setup is C3, not a 7-bit data byte");
+  EXPECT_EQ(dmMessageFault(b, DmMessage::Setup, "x"),
+            "x: byte 10 of the DM trigger setup is C3, not a 7-bit data byte");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ TEST(DrumPads, CalibrationNoteNames) {
   struct Case {
     int note;
     const char* name;
-  } cases[] = {{0, "C-2"}, {1, "C#-2"}, {11, "B-2"}, {12, "C-1"}, {24, "C0"},  {36, "C1"},
-               {61, "C#3"}, {127, "G8"}, {-1, ""},   {128, ""}};
+  } cases[] = {{0, "C-2"}, {1, "C#-2"}, {11, "B-2"}, {12, "C-1"}, {24, "C0"},
+               {36, "C1"}, {61, "C#3"}, {127, "G8"}, {-1, ""},    {128, ""}};
   for (const auto& c : cases) EXPECT_EQ(calibrationNoteName(c.note), c.name) << c.note;
 }
 

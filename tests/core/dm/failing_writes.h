@@ -2,8 +2,8 @@
 // Makes every file write of this process fail for a while, even for root, by capping the size a file may grow
 // to: writes past the cap fail with EFBIG instead of raising SIGXFSZ.
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace pw::test {
 

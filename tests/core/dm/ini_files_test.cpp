@@ -56,9 +56,18 @@ TEST(IniLines, ANumberIsTheValueOfTheLineWithoutItsBlanks) {
     const char* line;
     int value;
   } cases[] = {
-      {"12", 12},          {"  12  ", 12},   {"\t7", 7},       {"-1", -1},  {"+5", 5},
-      {"", 0},             {"   ", 0},       {"abc", 0},       {"9x", 9},   {"3.7", 3},
-      {"99999999999", 2147483647},           {"-99999999999", -2147483647 - 1},
+      {"12", 12},
+      {"  12  ", 12},
+      {"\t7", 7},
+      {"-1", -1},
+      {"+5", 5},
+      {"", 0},
+      {"   ", 0},
+      {"abc", 0},
+      {"9x", 9},
+      {"3.7", 3},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
       {"- 4", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(iniNumber(c.line), c.value) << '"' << c.line << '"';
@@ -86,10 +95,9 @@ TEST(DrumKitFile, ReadingQuirks) {
     std::string text;
     std::function<void(const DrumPads&)> check;
   } cases[] = {
-      {"header is skipped unread", "anything\nKick\n",
-       [](const DrumPads& p) { EXPECT_EQ(p[0].Name, "Kick"); }},
-      {"numbers ignore surrounding blanks", "[Drum Calibration]\n" + repeatLines("n", 16) + "  40 \r\n" +
-                                                repeatLines("1", 15) + "\t9\n",
+      {"header is skipped unread", "anything\nKick\n", [](const DrumPads& p) { EXPECT_EQ(p[0].Name, "Kick"); }},
+      {"numbers ignore surrounding blanks",
+       "[Drum Calibration]\n" + repeatLines("n", 16) + "  40 \r\n" + repeatLines("1", 15) + "\t9\n",
        [](const DrumPads& p) {
          EXPECT_EQ(p[0].Note, 40);
          EXPECT_EQ(p[0].Channel, 9);
@@ -174,15 +182,20 @@ TEST(DmSettingsFile, ReadingQuirks) {
     std::string text;
     DmEditorSettings expected;
   } cases[] = {
-      {"blanks around numbers", "[DMEdit Settings]\n 0 \n\t1\n2 \n 4\n2\n",
+      {"blanks around numbers",
+       "[DMEdit Settings]\n 0 \n\t1\n2 \n 4\n2\n",
        {.UseExternalInput = false, .InputIndex = 1, .OutputIndex = 2, .ChannelIndex = 4, .ModelIndex = 2}},
-      {"missing lines read as 0", "[DMEdit Settings]\r\n1\r\n",
+      {"missing lines read as 0",
+       "[DMEdit Settings]\r\n1\r\n",
        {.UseExternalInput = true, .InputIndex = 0, .OutputIndex = 0, .ChannelIndex = 0, .ModelIndex = 0}},
-      {"header only", "[DMEdit Settings]\r\n",
+      {"header only",
+       "[DMEdit Settings]\r\n",
        {.UseExternalInput = false, .InputIndex = 0, .OutputIndex = 0, .ChannelIndex = 0, .ModelIndex = 0}},
-      {"indices outside the lists", "x\n1\n-7\n1\n16\n3\n",
+      {"indices outside the lists",
+       "x\n1\n-7\n1\n16\n3\n",
        {.UseExternalInput = true, .InputIndex = -1, .OutputIndex = 1, .ChannelIndex = 0, .ModelIndex = 1}},
-      {"twelve lines are still read", "x\n0\n1\n1\n1\n1\n\n\n\n\n\n\n",
+      {"twelve lines are still read",
+       "x\n0\n1\n1\n1\n1\n\n\n\n\n\n\n",
        {.UseExternalInput = false, .InputIndex = 1, .OutputIndex = 1, .ChannelIndex = 1, .ModelIndex = 1}},
   };
   for (const auto& c : cases) {

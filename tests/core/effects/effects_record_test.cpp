@@ -167,8 +167,8 @@ TEST(EffectsRecord, EveryStoredParameterRoundTripsThroughTheDump) {
           ASSERT_TRUE(Put_EffectsParam(dump, config, f.param, value)) << config << "/" << f.param;
 
           const EffectsRecord r = Decode_Effects(dump);
-          ASSERT_EQ(r.Params[f.param], value) << "configuration " << config << " parameter " << f.param
-                                              << " type " << type;
+          ASSERT_EQ(r.Params[f.param], value)
+              << "configuration " << config << " parameter " << f.param << " type " << type;
           EXPECT_EQ(r.configuration(), config);
           for (int k = 0; k < static_cast<int>(EffectsPackedChars) * 7; ++k) {
             if (k >= f.start && k < f.start + form.width) continue;
@@ -240,8 +240,10 @@ TEST(EffectsRecord, TimesAreSentAsTensThenUnits) {
   const auto tens = effectsAddress(0, 19);
   const auto units = effectsAddress(0, 20);
   ASSERT_TRUE(tens && units);
-  EXPECT_EQ(Build_EditMessage(effectsEditAddress(*tens), 5), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0x64, 0x01, 0x02, 5, 0xF7}));
-  EXPECT_EQ(Build_EditMessage(effectsEditAddress(*units), 7), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0x64, 0x01, 0x04, 7, 0xF7}));
+  EXPECT_EQ(Build_EditMessage(effectsEditAddress(*tens), 5),
+            (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0x64, 0x01, 0x02, 5, 0xF7}));
+  EXPECT_EQ(Build_EditMessage(effectsEditAddress(*units), 7),
+            (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0x64, 0x01, 0x04, 7, 0xF7}));
   // A Send 3 address carries its bus in the sound bits.
   EXPECT_EQ(effectsEditAddress(*effectsAddress(0, 68)).sound, 2);
 }

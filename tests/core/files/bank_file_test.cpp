@@ -137,9 +137,11 @@ TEST(BankFile, MalformedFilesAreRefusedAndChangeNothing) {
     Bytes bytes;
     const char* reasonPart;
   } cases[] = {
-      {"52225 bytes", BankKind::Programs, test::joined({joined(b.programs), Bytes{0}}), " file does not contain QS Program Bank "},
+      {"52225 bytes", BankKind::Programs, test::joined({joined(b.programs), Bytes{0}}),
+       " file does not contain QS Program Bank "},
       {"garbage of bank length", BankKind::Programs, Bytes(52224, 'x'), "it holds no program bank"},
-      {"shifted by a byte", BankKind::Programs, shiftedBank, "the program bank that starts at offset 407 runs past the end"},
+      {"shifted by a byte", BankKind::Programs, shiftedBank,
+       "the program bank that starts at offset 407 runs past the end"},
       {"status byte in a program", BankKind::All, cut, "program 40 at offset 16320 is not one"},
       {"mix block of effects", BankKind::Mixes, noMixes, "it holds no mix bank"},
       {"zeros of dump-all length", BankKind::Programs, Bytes(79479, 0), "it holds no program bank"},
@@ -150,9 +152,9 @@ TEST(BankFile, MalformedFilesAreRefusedAndChangeNothing) {
     BankTables tables(dir / "cache");
     ASSERT_TRUE(tables.Open_BankCache(9));
     const Bytes cacheBefore = test::fileBytes(tables.cacheFile(9));
-    FileStatus s = c.kind == BankKind::All      ? Load_AllBanksFile(tables, file, 9)
-                   : c.kind == BankKind::Mixes  ? Load_MixBankFile(tables, file, 9)
-                                                : Load_ProgramBankFile(tables, file, 9);
+    FileStatus s = c.kind == BankKind::All     ? Load_AllBanksFile(tables, file, 9)
+                   : c.kind == BankKind::Mixes ? Load_MixBankFile(tables, file, 9)
+                                               : Load_ProgramBankFile(tables, file, 9);
     EXPECT_FALSE(s) << c.name;
     EXPECT_NE(s.reason.find(c.reasonPart), std::string::npos) << c.name << ": " << s.reason;
     EXPECT_EQ(tables.BankPrograms(40, 9), DefaultProgramDump()) << c.name;

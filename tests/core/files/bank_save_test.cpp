@@ -121,12 +121,16 @@ TEST(BankSave, BankNamesAskBeforePaddingOrCutting) {
 TEST(BankSave, FiltersComeInTheOrderOfTheFirstFilter) {
   using F = std::vector<std::pair<std::string, std::string>>;
   const std::pair<std::string, std::string> all{"All files (*.*)", "*.*"};
-  EXPECT_EQ(saveFilters(DumpKind::Program, FirstFilter::Bank),
-            (F{{"QS Program Bank(*.qbp)", "*.qbp"}, {"Programs Library (*.qlp)", "*.qlp"}, {"Sysex bank(*.syx)", "*.syx"}, all}));
-  EXPECT_EQ(saveFilters(DumpKind::Mix, FirstFilter::Library),
-            (F{{"QS Mix Library(*.qlm)", "*.qlm"}, {"QS Mix Bank(*.qbm)", "*.qbm"}, {"Sysex bank(*.syx)", "*.syx"}, all}));
-  EXPECT_EQ(saveFilters(DumpKind::Effects, FirstFilter::SysEx),
-            (F{{"Sysex Bank(*.syx)", "*.syx"}, {"Effect Library (*.lfx)", "*.lfx"}, {"Effect Bank (*.bfx)", "*.bfx"}, all}));
+  EXPECT_EQ(saveFilters(DumpKind::Program, FirstFilter::Bank), (F{{"QS Program Bank(*.qbp)", "*.qbp"},
+                                                                  {"Programs Library (*.qlp)", "*.qlp"},
+                                                                  {"Sysex bank(*.syx)", "*.syx"},
+                                                                  all}));
+  EXPECT_EQ(
+      saveFilters(DumpKind::Mix, FirstFilter::Library),
+      (F{{"QS Mix Library(*.qlm)", "*.qlm"}, {"QS Mix Bank(*.qbm)", "*.qbm"}, {"Sysex bank(*.syx)", "*.syx"}, all}));
+  EXPECT_EQ(
+      saveFilters(DumpKind::Effects, FirstFilter::SysEx),
+      (F{{"Sysex Bank(*.syx)", "*.syx"}, {"Effect Library (*.lfx)", "*.lfx"}, {"Effect Bank (*.bfx)", "*.bfx"}, all}));
   test::ScriptedUi ui;
   FileFolders folders;
   folders.bankFiles = "/last/banks";
@@ -180,7 +184,8 @@ TEST(BankSave, TheBankListIsRenumberedOrRefusedWhenIncomplete) {
   EXPECT_EQ(list->effects[127][6], 127);
   EXPECT_EQ(list->mixes[99][6], 99);
 
-  std::vector<Bytes> programs(128, DefaultProgramDump()), effects(128, DefaultEffectsDump()), mixes(100, DefaultMixDump());
+  std::vector<Bytes> programs(128, DefaultProgramDump()), effects(128, DefaultEffectsDump()),
+      mixes(100, DefaultMixDump());
   struct Case {
     BankKind kind;
     std::optional<int> bank;

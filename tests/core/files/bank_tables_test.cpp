@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using test::joined;
 
 Bytes defaultImage() {
-  return joined({joined(std::vector<Bytes>(128, DefaultProgramDump())), joined(std::vector<Bytes>(128, DefaultEffectsDump())),
+  return joined({joined(std::vector<Bytes>(128, DefaultProgramDump())),
+                 joined(std::vector<Bytes>(128, DefaultEffectsDump())),
                  joined(std::vector<Bytes>(100, DefaultMixDump())), DefaultGlobalDump()});
 }
 
@@ -60,13 +61,15 @@ TEST(BankTables, PresetBanksTakeTheirNamesFromTheModelNotFromTheCache) {
   ModelTables model;
   model.model = 0;
   for (int b = 1; b <= 4; ++b) {
-    for (int s = 0; s < 128; ++s) model.PresetProgramNames[b][s] = "Preset" + std::to_string(b) + "/" + std::to_string(s);
+    for (int s = 0; s < 128; ++s)
+      model.PresetProgramNames[b][s] = "Preset" + std::to_string(b) + "/" + std::to_string(s);
     for (int s = 0; s < 100; ++s) model.PresetMixNames[b][s] = "PMix" + std::to_string(b) + "/" + std::to_string(s);
   }
   BankTables tables(dir);
   tables.applyPresetNames(model);
-  test::writeFile(dir / "qs2bank.dat", joined({joined(test::bankOf(DumpKind::Program)), joined(test::bankOf(DumpKind::Effects)),
-                                               joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()}));
+  test::writeFile(dir / "qs2bank.dat",
+                  joined({joined(test::bankOf(DumpKind::Program)), joined(test::bankOf(DumpKind::Effects)),
+                          joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()}));
   ASSERT_TRUE(tables.Open_BankCache(2));
   EXPECT_EQ(tables.BankProgramNames(5, 2), "Preset2/5");
   EXPECT_EQ(tables.BankMixNames(7, 2), "PMix2/7");
@@ -78,7 +81,8 @@ TEST(BankTables, PresetBanksTakeTheirNamesFromTheModelNotFromTheCache) {
 TEST(BankTables, AnUnreadableBlockGetsDefaultsAndTheOthersAreKept) {
   const fs::path dir = test::freshTempDir("cache-partial");
   const auto programs = test::bankOf(DumpKind::Program, 1);
-  Bytes file = joined({joined(programs), joined(test::bankOf(DumpKind::Effects)), joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()});
+  Bytes file = joined({joined(programs), joined(test::bankOf(DumpKind::Effects)), joined(test::bankOf(DumpKind::Mix)),
+                       DefaultGlobalDump()});
   file[52224 + 83 * 3 + 20] = 0xF7;  // effects 3 cut short
   test::writeFile(dir / "qs5bank.dat", file);
   BankTables tables(dir);

@@ -12,14 +12,22 @@ TEST(FileKinds, AreToldByExtensionForLibrariesThenByExactLength) {
     std::size_t length;
     std::optional<FileKind> kind;
   } cases[] = {
-      {"a.qsp", 408, FileKind::SingleProgram},   {"a.syx", 408, FileKind::SingleProgram},
-      {"a.qsm", 166, FileKind::SingleMix},       {"a.qfx", 83, FileKind::SingleEffects},
-      {"a.qmp", 6777, FileKind::MixWithPrograms}, {"a.syx", 52224, FileKind::ProgramBank},
-      {"a.qbm", 16600, FileKind::MixBank},       {"a.bfx", 10624, FileKind::EffectsBank},
-      {"a._qs", 79479, FileKind::DumpAll},       {"a.syx", 31, FileKind::GlobalData},
-      {"a.QLP", 52224, FileKind::ProgramLibrary}, {"a.qlp", 130 * 408, FileKind::ProgramLibrary},
-      {"a.qlm", 0, FileKind::MixLibrary},        {"a.lfx", 1680, FileKind::EffectsLibrary},
-      {"a.qls", 2400, FileKind::SoundLibrary},   {"a.syx", 52225, std::nullopt},
+      {"a.qsp", 408, FileKind::SingleProgram},
+      {"a.syx", 408, FileKind::SingleProgram},
+      {"a.qsm", 166, FileKind::SingleMix},
+      {"a.qfx", 83, FileKind::SingleEffects},
+      {"a.qmp", 6777, FileKind::MixWithPrograms},
+      {"a.syx", 52224, FileKind::ProgramBank},
+      {"a.qbm", 16600, FileKind::MixBank},
+      {"a.bfx", 10624, FileKind::EffectsBank},
+      {"a._qs", 79479, FileKind::DumpAll},
+      {"a.syx", 31, FileKind::GlobalData},
+      {"a.QLP", 52224, FileKind::ProgramLibrary},
+      {"a.qlp", 130 * 408, FileKind::ProgramLibrary},
+      {"a.qlm", 0, FileKind::MixLibrary},
+      {"a.lfx", 1680, FileKind::EffectsLibrary},
+      {"a.qls", 2400, FileKind::SoundLibrary},
+      {"a.syx", 52225, std::nullopt},
       {"a.txt", 407, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(fileKindOf(c.name, c.length), c.kind) << c.name << " " << c.length;

@@ -22,8 +22,8 @@ class ScriptedUi : public HeadlessUserInterface {
   std::vector<std::string> messages;   // Show_Message texts
   std::vector<std::string> questions;  // Ask_OkCancel and A_MESSBOX texts
   std::vector<FileDialogRequest> dialogs;
-  std::deque<bool> answers;                                   // next answers; OK when none is left
-  std::deque<std::optional<std::filesystem::path>> choices;   // next dialog results; cancel when none is left
+  std::deque<bool> answers;                                  // next answers; OK when none is left
+  std::deque<std::optional<std::filesystem::path>> choices;  // next dialog results; cancel when none is left
 
   void Show_Message(const std::string& text) override { messages.push_back(text); }
   bool Ask_OkCancel(const std::string& text) override {

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 Bytes unitBytes() {
   MixWithPrograms unit;
   unit.mix = test::namedMix("Stage Mix", 100);
-  for (int c = 0; c < 16; ++c) unit.programs[c] = test::namedProgram("Chan " + std::to_string(c + 1), Byte(c + 1), 0x02);
+  for (int c = 0; c < 16; ++c)
+    unit.programs[c] = test::namedProgram("Chan " + std::to_string(c + 1), Byte(c + 1), 0x02);
   unit.effects = test::markedEffects(5, 1, 0x08);
   return Build_MixWithPrograms(unit);
 }
@@ -29,7 +30,8 @@ struct ItemCase {
 
 std::vector<ItemCase> itemCases() {
   return {
-      {"program", ItemKind::Program, test::namedProgram("Grand Pno", 3, 0x02), "p.qsp", "Grand Pno", "Save Single QS Program"},
+      {"program", ItemKind::Program, test::namedProgram("Grand Pno", 3, 0x02), "p.qsp", "Grand Pno",
+       "Save Single QS Program"},
       {"mix", ItemKind::Mix, test::namedMix("Mix One", 4), "m.qsm", "Mix One", "Save Single QS Mix"},
       {"effects", ItemKind::Effects, test::markedEffects(9), "e.syx", "", "Save Single Effect"},
       {"mix with programs", ItemKind::MixWithPrograms, unitBytes(), "u.qmp", "Stage Mix", "QS Mix with Programs"},
@@ -79,8 +81,10 @@ TEST(ItemFile, RefusesFilesThatAreNotTheirKindWithTheReason) {
       {"empty", ItemKind::Program, {}, "it has 0 bytes, a single program file has 408"},
       {"a mix as program", ItemKind::Program, Bytes(408, 0x00), "does not start with the QS header"},
       {"one byte more", ItemKind::Program, test::joined({program, Bytes{0xF7}}), "it has 409 bytes"},
-      {"a program as mix", ItemKind::Mix, Bytes(program.begin(), program.begin() + 166), "opcode 00 is not that of a mix"},
-      {"effects without end", ItemKind::Effects, Bytes(DefaultEffectsDump().begin(), DefaultEffectsDump().end() - 1), "it has 82 bytes"},
+      {"a program as mix", ItemKind::Mix, Bytes(program.begin(), program.begin() + 166),
+       "opcode 00 is not that of a mix"},
+      {"effects without end", ItemKind::Effects, Bytes(DefaultEffectsDump().begin(), DefaultEffectsDump().end() - 1),
+       "it has 82 bytes"},
       {"unit with a wrong part", ItemKind::MixWithPrograms, badUnit, "the program of channel 5 at offset 1798"},
       {"a bank as unit", ItemKind::MixWithPrograms, Bytes(6776, 0), "it has 6776 bytes"},
   };
@@ -118,7 +122,8 @@ TEST(ItemFile, UnitSplitsIntoItsPartsByPosition) {
   auto parts = Split_MixWithPrograms(unit);
   ASSERT_TRUE(parts) << parts.reason;
   EXPECT_EQ(Mix_Name(parts->mix), "Stage Mix ");
-  for (int c = 0; c < 16; ++c) EXPECT_EQ(Program_Name(parts->programs[c]), "Chan " + std::to_string(c + 1) + (c < 9 ? "    " : "   "));
+  for (int c = 0; c < 16; ++c)
+    EXPECT_EQ(Program_Name(parts->programs[c]), "Chan " + std::to_string(c + 1) + (c < 9 ? "    " : "   "));
   EXPECT_EQ(parts->effects, test::markedEffects(5, 1, 0x08));
   EXPECT_EQ(Build_MixWithPrograms(*parts), unit);
   EXPECT_EQ(Build_MixWithPrograms({}).size(), 0u);

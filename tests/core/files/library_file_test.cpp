@@ -42,7 +42,11 @@ TEST(LibraryFile, ReadersTakeLibrariesBanksAndDumpAllFilesInAnyBlockOrder) {
     std::vector<Bytes> items;  // messages expected (effects: behind their numbered descriptions)
   } cases[] = {
       {"program bank", LibraryKind::Programs, joined(Programs), "b.syx", Programs},
-      {"program library", LibraryKind::Programs, joined({Programs[3], Programs[9]}), "l.qlp", {Programs[3], Programs[9]}},
+      {"program library",
+       LibraryKind::Programs,
+       joined({Programs[3], Programs[9]}),
+       "l.qlp",
+       {Programs[3], Programs[9]}},
       {"empty program library", LibraryKind::Programs, {}, "e.qlp", {}},
       {"programs of a dump-all", LibraryKind::Programs, ours, "a._qs", Programs},
       {"programs of a scrambled dump-all", LibraryKind::Programs, scrambled, "a._qs", Programs},
@@ -103,18 +107,23 @@ TEST(LibraryFile, ReadersRefuseMalformedFilesWithTheReason) {
     const char* fileName;
     const char* reasonPart;
   } cases[] = {
-      {"not a program file", LibraryKind::Programs, joined(test::programList(3)), "x.syx", "not a program library, program bank or dump-all file"},
-      {"cut-off program", LibraryKind::Programs, joined({Programs[0], Bytes(Programs[1].begin(), Programs[1].begin() + 10)}), "x.qlp",
+      {"not a program file", LibraryKind::Programs, joined(test::programList(3)), "x.syx",
+       "not a program library, program bank or dump-all file"},
+      {"cut-off program", LibraryKind::Programs,
+       joined({Programs[0], Bytes(Programs[1].begin(), Programs[1].begin() + 10)}), "x.qlp",
        "cut-off record, 10 bytes after 1 whole program records"},
-      {"mix in a program library", LibraryKind::Programs, joined({Programs[0], Bytes(Mixes[0]), Bytes(408 - 166, 0)}), "x.qlp",
-       "program 1 at offset 408 is not one"},
+      {"mix in a program library", LibraryKind::Programs, joined({Programs[0], Bytes(Mixes[0]), Bytes(408 - 166, 0)}),
+       "x.qlp", "program 1 at offset 408 is not one"},
       {"garbage bank", LibraryKind::Programs, Bytes(52224, 0x41), "x.qbp", "program 0 at offset 0 is not one"},
       {"dump-all without mixes", LibraryKind::Mixes, Bytes(79479, 0), "x._qs", "it holds no mix bank"},
       {"lfx of wrong length", LibraryKind::Effects, Bytes(200, ' '), "x.lfx", "cut-off record, 32 bytes after 1 whole"},
-      {"lfx with a program", LibraryKind::Effects, badRecord, "x.lfx", "effects library record 1 at offset 168 is not one"},
+      {"lfx with a program", LibraryKind::Effects, badRecord, "x.lfx",
+       "effects library record 1 at offset 168 is not one"},
       {"qls named otherwise", LibraryKind::Sounds, soundRecord("A", 0, 0x05), "x.syx", "not a sound library"},
-      {"qls with a bad mode", LibraryKind::Sounds, soundRecord("A", 2, 0x05), "x.qls", "sound record 0 at offset 0 is not one"},
-      {"qls cut off", LibraryKind::Sounds, Bytes(250, 0), "x.qls", "cut-off record, 10 bytes after 1 whole sound records"},
+      {"qls with a bad mode", LibraryKind::Sounds, soundRecord("A", 2, 0x05), "x.qls",
+       "sound record 0 at offset 0 is not one"},
+      {"qls cut off", LibraryKind::Sounds, Bytes(250, 0), "x.qls",
+       "cut-off record, 10 bytes after 1 whole sound records"},
   };
   for (const auto& c : cases) {
     auto lib = readLibrary(c.kind, c.bytes, c.fileName);
@@ -151,7 +160,9 @@ TEST(LibraryList, AMissingOrEmptyListStartsWithTheModelsFactoryBanks) {
     int model;
     std::vector<std::string> expected;
   } cases[] = {
-      {LibraryKind::Programs, data / "missing.cfg", 1,
+      {LibraryKind::Programs,
+       data / "missing.cfg",
+       1,
        {(data / "banksq78" / "Alpha.SYX").string(), (data / "banksq78" / "zeta.syx").string()}},
       {LibraryKind::Effects, empty, 4, {(data / "banksq4" / "s4.syx").string()}},
       {LibraryKind::Mixes, empty, 2, {}},  // no QS6 folder

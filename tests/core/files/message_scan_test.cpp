@@ -19,7 +19,8 @@ Bytes ourDumpAll() {
 TEST(MessageScan, TellsWholeFilesByTheirMessages) {
   const Bytes program = test::namedProgram("Grand", 5);
   std::vector<Bytes> unit{test::namedMix("Band")};
-  for (int c = 0; c < 16; ++c) unit.push_back(test::namedProgram("Ch" + std::to_string(c), static_cast<Byte>(c + 1), 0x02));
+  for (int c = 0; c < 16; ++c)
+    unit.push_back(test::namedProgram("Ch" + std::to_string(c), static_cast<Byte>(c + 1), 0x02));
   unit.push_back(DefaultEffectsDump());
   std::vector<Bytes> lfx;
   for (int i = 0; i < 10; ++i) lfx.push_back(effectsRecord("Hall " + std::to_string(i), static_cast<Byte>(i)));
@@ -138,7 +139,8 @@ TEST(MessageScan, RefusesGarbageWithOffsetAndReason) {
       {"unknown opcode", Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x33, 0xF7}, "", "offset 0: opcode 33 is no QS message"},
       {"no F7 at its end", noEnd, "", "offset 407: the user program dump that starts at offset 0 does not end with F7"},
       {"status byte inside", statusInside, "", "offset 50: byte 90 inside the user program dump"},
-      {"lfx holding a program", joined({Bytes(85, ' '), program}), "a.lfx", "record 0 at offset 0: holds a user program dump"},
+      {"lfx holding a program", joined({Bytes(85, ' '), program}), "a.lfx",
+       "record 0 at offset 0: holds a user program dump"},
       {"lfx cut in the text", Bytes(40, ' '), "a.lfx", "record 0 at offset 0: the file ends inside the description"},
       {"qls with a bad mode", Bytes(240, 0x07), "a.qls", "record 0 at offset 0: the sound text starts with 07"},
   };

@@ -69,7 +69,7 @@ TEST(ParameterChange, DrumKitsAndIncompleteProgramsPassUnchanged) {
     test::randomSound(rng, record, drumSound, true);
     mommies.push_back(packed(record));
   }
-  mommies.push_back(Bytes{});                                // an empty user-bank slot
+  mommies.push_back(Bytes{});  // an empty user-bank slot
   mommies.push_back(Bytes(mommies.front().begin(), mommies.front().end() - 1));
   const Bytes normal = packed(stableProgram(rng));
   mommies.push_back(normal);

@@ -20,8 +20,8 @@ TEST(GlobalRecord, SignedFieldsTurnNegativeAtTheirOwnThreshold) {
   struct Case {
     int field, code, value;
   };
-  const Case cases[] = {{1, 244, -12}, {1, 12, 12},  {1, 13, -243}, {2, 157, -99}, {2, 99, 99},
-                        {2, 100, -156}, {5, 244, -12}, {5, 12, 12},  {3, 244, 244}, {13, 17, 17}};
+  const Case cases[] = {{1, 244, -12},  {1, 12, 12},   {1, 13, -243}, {2, 157, -99}, {2, 99, 99},
+                        {2, 100, -156}, {5, 244, -12}, {5, 12, 12},   {3, 244, 244}, {13, 17, 17}};
   for (const Case& c : cases) {
     Bytes dump = DefaultGlobalDump();
     ASSERT_TRUE(Put_GlobalField(dump, c.field, c.code));
@@ -76,9 +76,9 @@ TEST(GlobalFields, ValueLabels) {
     int field, value;
     const char* text;
   };
-  const Case cases[] = {{13, 0, "OFF"}, {13, 1, "ON"},   {13, 2, "Ch 1"},  {13, 17, "Ch 16"}, {16, 0, "OFF"},
-                        {16, 16, "Ch 16"}, {17, 1, "ON"}, {17, 0, "OFF"},  {17, 5, "OFF"},    {19, 0, "OFF"},
-                        {19, 1, "THRU"},  {19, 7, "THRU"}, {1, -12, "-12"}};
+  const Case cases[] = {{13, 0, "OFF"},    {13, 1, "ON"},   {13, 2, "Ch 1"}, {13, 17, "Ch 16"}, {16, 0, "OFF"},
+                        {16, 16, "Ch 16"}, {17, 1, "ON"},   {17, 0, "OFF"},  {17, 5, "OFF"},    {19, 0, "OFF"},
+                        {19, 1, "THRU"},   {19, 7, "THRU"}, {1, -12, "-12"}};
   for (const Case& c : cases) EXPECT_EQ(globalValueLabel(c.field, c.value), c.text) << c.field << "/" << c.value;
 }
 
@@ -87,8 +87,8 @@ TEST(GlobalFields, AddressesOfTheSettingsWindow) {
   // Keyboard curve and MIDI out go to the same page and pot.
   EXPECT_EQ(globalEditAddress(4), globalEditAddress(19));
   EXPECT_EQ(Build_EditMessage(*globalEditAddress(2), -99), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0, 0, 0x07, 29, 0xF7}));
-  EXPECT_EQ(globalEditAddress(13), (EditAddress{.mode = EditMode::Global, .function = 0, .sound = 0, .page = 5,
-                                                .pot = 0, .channel = 0}));
+  EXPECT_EQ(globalEditAddress(13),
+            (EditAddress{.mode = EditMode::Global, .function = 0, .sound = 0, .page = 5, .pot = 0, .channel = 0}));
   EXPECT_EQ(globalField(7)->caption, " Controller A");
   EXPECT_EQ(globalField(17)->caption, " General Midi ");
 }

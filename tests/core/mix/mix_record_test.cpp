@@ -28,7 +28,8 @@ MixRecord randomMix(std::mt19937& rng) {
     m.Name[k] = static_cast<char>(m.NameCodes[k] + 32);
   }
   for (int c = 0; c < MixChannelCount; ++c)
-    for (const MixChannelField& f : MixChannelFields()) m.Channels[c][f.param] = static_cast<int16_t>(pick(f.minimum, f.maximum));
+    for (const MixChannelField& f : MixChannelFields())
+      m.Channels[c][f.param] = static_cast<int16_t>(pick(f.minimum, f.maximum));
   return m;
 }
 
@@ -36,9 +37,16 @@ MixRecord randomMix(std::mt19937& rng) {
 Bytes rawBytesByFormula(const MixRecord& m) {
   Bytes b(MixRawBytes, 0);
   const auto& c = m.NameCodes;
-  const int wide[10] = {m.FxProgramChannel + 2 * m.FxChannel + 32 * c[0], c[0] / 8 + 16 * c[1], c[1] / 16 + 8 * c[2],
-                        c[2] / 32 + 4 * c[3], c[3] / 64 + 2 * c[4], c[5] + 128 * c[6], c[6] / 2 + 64 * c[7],
-                        c[7] / 4 + 32 * c[8], c[8] / 8 + 16 * c[9], c[9] / 16};
+  const int wide[10] = {m.FxProgramChannel + 2 * m.FxChannel + 32 * c[0],
+                        c[0] / 8 + 16 * c[1],
+                        c[1] / 16 + 8 * c[2],
+                        c[2] / 32 + 4 * c[3],
+                        c[3] / 64 + 2 * c[4],
+                        c[5] + 128 * c[6],
+                        c[6] / 2 + 64 * c[7],
+                        c[7] / 4 + 32 * c[8],
+                        c[8] / 8 + 16 * c[9],
+                        c[9] / 16};
   for (int i = 0; i < 10; ++i) b[i] = static_cast<Byte>(wide[i] & 0xFF);
   for (int ch = 0; ch < MixChannelCount; ++ch) {
     const MixChannelRow& r = m.Channels[ch];
@@ -208,10 +216,10 @@ TEST(MixRecord, RenameChangesOnlyTheNameBits) {
 TEST(MixChannel, InitialValuesAreTheFactoryChannel) {
   using namespace MixParam;
   const MixChannelRow r = Init_MixChannelValues();
-  const std::pair<int, int> expected[] = {{Bank, 1},    {Program, 0}, {Enable, 0},      {Volume, 99},  {Pan, 3},
-                                          {Output, 3},  {FxLevel, 0}, {FxBus, 4},       {Octave, 0},   {Semitone, 0},
-                                          {KeyLow, 0},  {KeyHigh, 127}, {MidiIn, 1},    {MidiOut, 0},  {Group, 0},
-                                          {Wheels, 1},  {Aftertouch, 1}, {Sustain, 1},  {Controllers, 1}};
+  const std::pair<int, int> expected[] = {{Bank, 1},   {Program, 0},    {Enable, 0},  {Volume, 99},    {Pan, 3},
+                                          {Output, 3}, {FxLevel, 0},    {FxBus, 4},   {Octave, 0},     {Semitone, 0},
+                                          {KeyLow, 0}, {KeyHigh, 127},  {MidiIn, 1},  {MidiOut, 0},    {Group, 0},
+                                          {Wheels, 1}, {Aftertouch, 1}, {Sustain, 1}, {Controllers, 1}};
   for (const auto& [param, value] : expected) EXPECT_EQ(r[param], value) << param;
 }
 

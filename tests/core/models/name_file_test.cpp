@@ -96,12 +96,14 @@ TEST(NameFile, EachModelReadsCardDrumCardAndUserGroupFiles) {
   for (int model = 0; model < ModelCount; ++model) {
     SCOPED_TRACE(model);
     auto names = test::freshTempDir("names");
-    for (int card = 1; card <= 8; ++card) writeText(nameFilePath(names, "Card " + std::to_string(card)),
-                                                    " OFF\r\nCard " + std::to_string(card) + "\r\n");
-    for (int card = 1; card <= 6; ++card) writeText(nameFilePath(names, "DrCard " + std::to_string(card)),
-                                                    " OFF\r\nDrCard " + std::to_string(card) + "\r\n");
-    for (int group = 25; group <= 47; ++group) writeText(nameFilePath(names, "Group " + std::to_string(group)),
-                                                         " OFF\r\nGroup " + std::to_string(group) + "\r\n");
+    for (int card = 1; card <= 8; ++card)
+      writeText(nameFilePath(names, "Card " + std::to_string(card)), " OFF\r\nCard " + std::to_string(card) + "\r\n");
+    for (int card = 1; card <= 6; ++card)
+      writeText(nameFilePath(names, "DrCard " + std::to_string(card)),
+                " OFF\r\nDrCard " + std::to_string(card) + "\r\n");
+    for (int group = 25; group <= 47; ++group)
+      writeText(nameFilePath(names, "Group " + std::to_string(group)),
+                " OFF\r\nGroup " + std::to_string(group) + "\r\n");
     ModelTables t;
     ASSERT_TRUE(Load_Model_Tables(model, test::sourceDataDir(), names, t));
 

@@ -43,7 +43,11 @@ void expectBanksAsGiven(const XmlElement& nameSet, const std::vector<NamedBank>&
 
 TEST(MidnamDocument, WellFormedWithEscapedNamesAndBankSelects) {
   const std::vector<NamedBank> banks{
-      {.bank = 0, .label = "UB", .names = {"A&B <1>  ", "Say \"hi\"", "it's", "\xA9" "Caf\xE9"}},
+      {.bank = 0,
+       .label = "UB",
+       .names = {"A&B <1>  ", "Say \"hi\"", "it's",
+                 "\xA9"
+                 "Caf\xE9"}},
       {.bank = 7, .label = "A3", .names = numberedNames("Card", 128)},
   };
   const std::string doc = Build_MidnamDocument({.model = "QS7,8 or QSR", .banks = banks});
@@ -80,7 +84,9 @@ TEST(MidnamDocument, WellFormedWithEscapedNamesAndBankSelects) {
   const auto userPatches = nameSet.all("PatchBank")[0]->only("PatchNameList").all("Patch");
   EXPECT_EQ(userPatches[0]->attributes.at("Name"), "A&B <1>");  // trailing blanks dropped
   EXPECT_EQ(userPatches[0]->attributes.at("Number"), "000");
-  EXPECT_EQ(userPatches[3]->attributes.at("Name"), "\u00A9" "Caf\u00E9");
+  EXPECT_EQ(userPatches[3]->attributes.at("Name"),
+            "\u00A9"
+            "Caf\u00E9");
 }
 
 TEST(MidnamDocument, FactoryBanksOfARealModel) {

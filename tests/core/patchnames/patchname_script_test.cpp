@@ -57,8 +57,7 @@ struct Script {
   BankNameLists programs = filledBanks(ProgramsPerBank);
   BankNameLists mixes = filledBanks(MixesPerBank);
   std::string build(int model, CardBoxes cards = {}) const {
-    return Build_PatchnameScript(
-        {.model = model, .programNames = &programs, .mixNames = &mixes, .cards = cards});
+    return Build_PatchnameScript({.model = model, .programNames = &programs, .mixNames = &mixes, .cards = cards});
   }
 };
 
@@ -110,9 +109,8 @@ TEST(PatchnameScript, GroupsHoldTheirSlotsWithNamesAsHeld) {
   EXPECT_EQ(*after("Mixes PS2 1"), "[p2, 0, 2, 0]   b2n0      ");
 
   // 5 program banks of 128 and 4 mix banks of 100, and the 32 factory kits.
-  const auto programLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.starts_with("[p2, ");
-  });
+  const auto programLines =
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("[p2, "); });
   EXPECT_EQ(programLines, 5 * 128 + 4 * 100);
 }
 

@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"global", DefaultGlobalDump(), Lands::Global},
                       RouteCase{"global_30", cut(DefaultGlobalDump(), 30), Lands::Nowhere},
                       RouteCase{"mix", mixDump(100), Lands::Mix},
-                      RouteCase{"mix_167", [] { Bytes m = mixDump(100); m.insert(m.begin() + 20, 0); return m; }(),
+                      RouteCase{"mix_167",
+                                [] {
+                                  Bytes m = mixDump(100);
+                                  m.insert(m.begin() + 20, 0);
+                                  return m;
+                                }(),
                                 Lands::Nowhere},
                       RouteCase{"unknown_opcode", Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x55, 1, 0xF7}, Lands::Nowhere}),
     [](const auto& info) { return std::string(info.param.name); });

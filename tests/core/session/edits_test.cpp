@@ -56,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                  " CURRENT CHANNEL (M) 1"},
         EditCase{"mix_fx_channel", [](Session& s) { s.Send_MixEffectsChannel(3, 9); }, edit(0x25, 0x00, 0x26, 0x09),
                  " CURRENT CHANNEL (E) 5"},
-        EditCase{"effects_param",
-                 [](Session& s) { s.Send_EffectsParam(EffectsAddress{.function = 3, .bus = 2, .page = 1, .pot = 2}, 40); },
-                 edit(0x63, 0x41, 0x04, 0x28), " CURRENT CHANNEL (PE) 5"},
+        EditCase{
+            "effects_param",
+            [](Session& s) { s.Send_EffectsParam(EffectsAddress{.function = 3, .bus = 2, .page = 1, .pot = 2}, 40); },
+            edit(0x63, 0x41, 0x04, 0x28), " CURRENT CHANNEL (PE) 5"},
         EditCase{"effects_config", [](Session& s) { s.Send_EffectsConfig(2); }, edit(0x62, 0x00, 0x20, 0x02), ""},
         EditCase{"global_general_midi", [](Session& s) { s.Send_GlobalParam(17, 1); }, edit(0x00, 0x00, 0x02, 0x01),
                  ""}),

@@ -140,9 +140,12 @@ inline Bytes effectsDump(Byte opcode, Byte number, Byte fill = 0x33) {
 
 struct SessionWorld {
   SessionWorld(ManualClock& clock, InProcessDevice& device)
-      : clock(clock), folder(freshTempDir("session")), ports(device, clock),
+      : clock(clock),
+        folder(freshTempDir("session")),
+        ports(device, clock),
         session(ports, clock, ui,
-                SessionPaths{.settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = sourceDataDir()}) {
+                SessionPaths{
+                    .settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = sourceDataDir()}) {
     MidiLinkState& link = session.state().Link;
     link.MidiInQsEnabled = true;
     link.MidiOutQsEnabled = true;

@@ -1,7 +1,7 @@
 // The start-up sequence, the first run, the second-instance question and the model change.
+#include "core/session/startup.h"
 #include "core/global/global_fields.h"
 #include "core/session/instance_lock.h"
-#include "core/session/startup.h"
 #include "session_fixture.h"
 
 namespace pw::test {

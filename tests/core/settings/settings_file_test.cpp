@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
+#include <functional>
 
 #include "core/settings/settings_file.h"
 #include "support/test_paths.h"
@@ -54,12 +54,10 @@ Settings sample() {
 }
 
 TEST(SettingsFile, WritesEighteenLinesWithTheFlagOfLine16Inverted) {
-  EXPECT_EQ(settingsText(Settings{}),
-            fileOf({"[Patchwright]", "0", "0", "0", "0", "0", "0", "false", "false", "false", "0", "20", "50", "10",
-                    "10", "0", "0", ""}));
-  EXPECT_EQ(settingsText(sample()),
-            fileOf({"[Patchwright]", "2", "1", "3", "9", "1", "74", "True", "False", "True", "15", "40", "120",
-                    "400", "15", "3", "1", "/home/me/scripts dir"}));
+  EXPECT_EQ(settingsText(Settings{}), fileOf({"[Patchwright]", "0", "0", "0", "0", "0", "0", "false", "false", "false",
+                                              "0", "20", "50", "10", "10", "0", "0", ""}));
+  EXPECT_EQ(settingsText(sample()), fileOf({"[Patchwright]", "2", "1", "3", "9", "1", "74", "True", "False", "True",
+                                            "15", "40", "120", "400", "15", "3", "1", "/home/me/scripts dir"}));
 }
 
 TEST(SettingsFile, ReadsBackWhatItWrote) {
@@ -81,8 +79,8 @@ struct LineCase {
 };
 
 std::string fileWithLine(int line, const std::string& text) {
-  std::vector<std::string> lines{"[Patchwright]", "0", "0", "0", "0", "0", "0", "false", "false", "false",
-                                 "0", "20", "50", "10", "10", "0", "0", ""};
+  std::vector<std::string> lines{"[Patchwright]", "0", "0",  "0",  "0",  "0",  "0", "false", "false",
+                                 "false",         "0", "20", "50", "10", "10", "0", "0",     ""};
   lines[static_cast<std::size_t>(line)] = text;
   std::string out;
   for (auto& l : lines) out += l + "\r\n";

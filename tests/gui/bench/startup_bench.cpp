@@ -51,8 +51,7 @@ Run runOnce(const char* program) {
     }
     text.append(buffer, static_cast<std::size_t>(n));
     if (text.find('\n') != std::string::npos) {
-      run.milliseconds =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       break;
     }
   }
@@ -112,8 +111,9 @@ int main() {
   std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
   {
     std::ofstream settings(home / "config" / "patchwright" / "patchwright.ini", std::ios::binary);
-    settings << "[Patchwright]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nfalse\r\nfalse\r\nfalse\r\n0\r\n20\r\n50\r\n10\r\n10\r\n0"
-                "\r\n0\r\n\r\n";
+    settings
+        << "[Patchwright]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nfalse\r\nfalse\r\nfalse\r\n0\r\n20\r\n50\r\n10\r\n10\r\n0"
+           "\r\n0\r\n\r\n";
   }
   setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
