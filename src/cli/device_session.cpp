@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "cli/cli_command.h"
-#include "core/session/headless_user_interface.h"
+#include "session/headless_user_interface.h"
 #include "midi/in_process_port_service.h"
-#include "virtualqs/event_loop.h"
+#include "core/util/event_loop.h"
 #include "virtualqs/virtual_qs.h"
 #if PW_CLI_HAS_RTMIDI
 #include "midi/rtmidi/rtmidi_port_service.h"

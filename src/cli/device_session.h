@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/session/session.h"
+#include "session/session.h"
 
 namespace pw::cli {
 

@@ -11,7 +11,7 @@
 #include "core/util/atomic_file.h"
 #include "midi/rtmidi/rtmidi_port_service.h"
 #include "virtualqs/command_line.h"
-#include "virtualqs/event_loop.h"
+#include "core/util/event_loop.h"
 #include "virtualqs/virtual_qs.h"
 
 namespace {

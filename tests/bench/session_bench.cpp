@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/session/headless_user_interface.h"
-#include "core/session/session.h"
+#include "session/headless_user_interface.h"
+#include "session/session.h"
 #include "midi/in_process_port_service.h"
 #include "support/test_paths.h"
 #include "virtualqs/midi_wire.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/session/headless_user_interface.h"
+#include "session/headless_user_interface.h"
 
 namespace pw::fuzz {
 

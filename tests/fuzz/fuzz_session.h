@@ -7,7 +7,7 @@
 
 #include "answering_ui.h"
 #include "core/models/model_loader.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "core/util/scheduler.h"
 #include "harness.h"
 #include "midi/in_process_port_service.h"

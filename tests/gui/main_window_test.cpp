@@ -13,7 +13,7 @@
 #include <QToolBar>
 
 #include "core/global/global_fields.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
 #include "gui/app/qt_user_interface.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "core/session/app_state.h"
+#include "session/app_state.h"
 #include "core/sysex/catalogue.h"
 #include "gui/performance/note_input.h"
 #include "gui/performance/note_keys.h"

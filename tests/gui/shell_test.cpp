@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/program/program_name.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_user_interface.h"

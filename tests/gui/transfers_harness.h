@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"

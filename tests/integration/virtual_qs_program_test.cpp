@@ -18,13 +18,13 @@
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
-#include "core/session/headless_user_interface.h"
-#include "core/session/session.h"
+#include "session/headless_user_interface.h"
+#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/atomic_file.h"
 #include "jack_fixture.h"
 #include "support/test_paths.h"
-#include "virtualqs/event_loop.h"
+#include "core/util/event_loop.h"
 #include "virtualqs/user_memory.h"
 
 namespace pw::test {

@@ -62,18 +62,11 @@ std::string wrongBankFileText(BankKind kind, const std::filesystem::path& path) 
   return path.string() + std::string(wrongLengthText(kind));
 }
 
-FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, int bank) {
-  if (isPresetBank(bank)) {
-    ui.A_MESSBOX(std::string(PresetBankRefusal));
-    return FileStatus::refused(std::string(PresetBankRefusal));
-  }
+FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, int bank) {
+  if (isPresetBank(bank)) return FileStatus::refused(std::string(PresetBankRefusal));
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || !isBankFileLength(kind, size)) {
-    const std::string text = wrongBankFileText(kind, path);
-    ui.Show_Message(text);
-    return FileStatus::refused(text);
-  }
+  if (ec || !isBankFileLength(kind, size)) return FileStatus::refused(wrongBankFileText(kind, path));
   return FileStatus::done();
 }
 

@@ -8,7 +8,6 @@
 #include "core/files/bank_tables.h"
 #include "core/files/file_kinds.h"
 #include "core/files/file_result.h"
-#include "core/session/user_interface.h"
 
 namespace pw {
 
@@ -21,9 +20,8 @@ bool isBankFileLength(BankKind kind, std::size_t length);
 // file ".
 std::string wrongBankFileText(BankKind kind, const std::filesystem::path& path);
 
-// Refuses the preset banks 1..4 (asked in the OK/Cancel box, answer unused) and files of a wrong length (shown);
-// the reason is the text shown.
-FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, int bank);
+// Refuses the preset banks 1..4 (the reason is PresetBankRefusal) and files of a wrong length.
+FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, int bank);
 
 // The bank's records from the bytes of a bank file or dump-all file: the length must fit the kind and every
 // record of the block must be a complete dump of the kind. Nothing is stored.

@@ -38,24 +38,6 @@ constexpr std::array<SaveTraits, 3> Traits{{
      .bankOptionLongText = "You selected Save as Bank or SYX option!"},
 }};
 
-using Filter = std::pair<std::string, std::string>;
-
-struct KindFilters {
-  Filter bank, library, sysex;
-};
-
-KindFilters filtersOf(DumpKind kind) {
-  switch (kind) {
-    case DumpKind::Mix:
-      return {{"QS Mix Bank(*.qbm)", "*.qbm"}, {"QS Mix Library(*.qlm)", "*.qlm"}, {"Sysex bank(*.syx)", "*.syx"}};
-    case DumpKind::Effects:
-      return {{"Effect Bank (*.bfx)", "*.bfx"}, {"Effect Library (*.lfx)", "*.lfx"}, {"Sysex Bank(*.syx)", "*.syx"}};
-    default:
-      return {
-          {"QS Program Bank(*.qbp)", "*.qbp"}, {"Programs Library (*.qlp)", "*.qlp"}, {"Sysex bank(*.syx)", "*.syx"}};
-  }
-}
-
 std::string_view incompleteBankWord(DumpKind kind) {
   switch (kind) {
     case DumpKind::Mix: return "Mix Bank ";
@@ -71,38 +53,14 @@ ByteView messageOf(DumpKind kind, const Bytes& item) {
   return v.size() > length ? v.last(length) : v;
 }
 
-// Why an item cannot be saved as the kind, if it cannot.
-std::optional<std::string> whyNotItem(DumpKind kind, const Bytes& item) {
+}  // namespace
+
+std::optional<std::string> whyNotSavableItem(DumpKind kind, const Bytes& item) {
   if (kind == DumpKind::Effects && item.size() != EffectsDumpLength && item.size() != EffectsLibraryRecordLength)
     return "it has " + std::to_string(item.size()) + " bytes, neither an effects dump nor an effects library record";
   if (kind != DumpKind::Effects && item.size() != dumpLength(kind)) return whyNotDumpOfKind(kind, item);
   return whyNotDumpOfKind(kind, messageOf(kind, item));
 }
-
-FileDialogRequest saveDialog(std::string title, std::vector<Filter> filters, std::string fileName,
-                             const FileFolders& folders) {
-  FileDialogRequest r;
-  r.verb = FileDialogRequest::Verb::Save;
-  r.title = std::move(title);
-  r.filters = std::move(filters);
-  r.fileName = std::move(fileName);
-  r.folder = folders.bankFiles;
-  r.confirmOverwrite = true;
-  return r;
-}
-
-SaveOutcome failed(UserInterface& ui, std::filesystem::path path, std::string reason) {
-  ui.Show_Message(reason);
-  return {SaveOutcome::Status::Failed, std::move(path), std::move(reason)};
-}
-
-SaveOutcome writeChosen(UserInterface& ui, FileFolders& folders, const std::filesystem::path& path, ByteView content) {
-  folders.bankFiles = path.parent_path();
-  if (FileStatus s = Write_WholeFile(path, content); !s) return failed(ui, path, s.reason);
-  return {SaveOutcome::Status::Saved, path, {}};
-}
-
-}  // namespace
 
 const SaveTraits& saveTraits(DumpKind kind) {
   switch (kind) {
@@ -112,19 +70,7 @@ const SaveTraits& saveTraits(DumpKind kind) {
   }
 }
 
-std::vector<std::pair<std::string, std::string>> saveFilters(DumpKind kind, FirstFilter first) {
-  const KindFilters f = filtersOf(kind);
-  const Filter all{"All files (*.*)", "*.*"};
-  switch (first) {
-    case FirstFilter::Library: return {f.library, f.bank, f.sysex, all};
-    case FirstFilter::SysEx: return {f.sysex, f.library, f.bank, all};
-    case FirstFilter::Bank: break;
-  }
-  return {f.bank, f.library, f.sysex, all};
-}
-
-FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, const BankSlots& source,
-                                          std::optional<int> bank) {
+FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<int> bank) {
   BankSaveList list;
   std::vector<DumpKind> kinds;
   if (kind == BankKind::All)
@@ -145,7 +91,6 @@ FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, cons
     if (!whole) {
       std::string text(incompleteBankWord(k));
       text += bank ? std::to_string(*bank) + " data incomplete!" : "data incomplete!";
-      ui.Show_Message(text);
       return FileRead<BankSaveList>::refused(text);
     }
   }
@@ -202,85 +147,24 @@ std::string bankFitQuestion(DumpKind kind, BankFit fit) {
   return {};
 }
 
-SaveOutcome Save_ItemsFile(UserInterface& ui, FileFolders& folders, DumpKind kind, const std::string& defaultName,
-                           FirstFilter first, const std::vector<Bytes>& list) {
-  if (list.empty()) return {};
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (auto why = whyNotItem(kind, list[i]))
-      return failed(
-          ui, {}, "Item " + std::to_string(i) + " is not saved as a " + std::string(dumpKindName(kind)) + ": " + *why);
-  const SaveTraits& t = saveTraits(kind);
-  auto path = ui.Choose_File(saveDialog(std::string(t.title), saveFilters(kind, first), defaultName, folders));
-  if (!path) return {};
-
-  Bytes content;
-  if (isBankFileName(kind, *path)) {
-    content = renumberedMessages(kind, list);
-    const BankFit fit = bankFitOf(kind, content.size());
-    if (fit != BankFit::Exact) {
-      if (!ui.A_MESSBOX(bankFitQuestion(kind, fit))) return {};
-      content = fitToBank(kind, std::move(content));
-    }
-  } else {
-    // A library of effects is always records with descriptions, or its reader would misread it.
-    content = kind == DumpKind::Effects ? effectsRecords(list, FirstFilter::Library) : renumberedMessages(kind, list);
-  }
-  return writeChosen(ui, folders, *path, content);
+bool isWholeBankList(const BankSaveList& list) {
+  auto total = [](const std::vector<Bytes>& items) {
+    std::size_t n = 0;
+    for (const Bytes& m : items) n += m.size();
+    return n;
+  };
+  return total(list.programs) == ProgramBankLength && total(list.effects) == EffectsBankLength &&
+         total(list.mixes) == MixBankLength;
 }
 
-SaveOutcome Save_ProgramsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                              FirstFilter first, const std::vector<Bytes>& list) {
-  return Save_ItemsFile(ui, folders, DumpKind::Program, defaultName, first, list);
-}
-SaveOutcome Save_MixesFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
-                           const std::vector<Bytes>& list) {
-  return Save_ItemsFile(ui, folders, DumpKind::Mix, defaultName, first, list);
-}
-SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
-                             const std::vector<Bytes>& list) {
-  return Save_ItemsFile(ui, folders, DumpKind::Effects, defaultName, first, list);
-}
-
-SaveOutcome Save_SoundLibraryFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                                  const std::vector<Bytes>& records) {
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (records[i].size() != SoundLibraryRecordLength)
-      return failed(ui, {},
-                    "Sound " + std::to_string(i) + " is not saved: it has " + std::to_string(records[i].size()) +
-                        " characters, a sound library record has " + std::to_string(SoundLibraryRecordLength));
-  auto path = ui.Choose_File(
-      saveDialog("Save QS Sound Library", {{"QS Sound Library Files (*.qls)", "*.qls"}}, defaultName, folders));
-  if (!path) return {};
-  Bytes content;
-  for (const Bytes& r : records) append(content, r);
-  return writeChosen(ui, folders, *path, content);
-}
-
-SaveOutcome Save_DumpAllFile(UserInterface& ui, FileFolders& folders, const BankSaveList& list,
-                             const std::function<Bytes()>& obtainGlobal) {
-  ui.Set_Busy(true);
-  Bytes programs, effects, mixes;
-  for (const Bytes& m : list.programs) append(programs, m);
-  for (const Bytes& m : list.effects) append(effects, m);
-  for (const Bytes& m : list.mixes) append(mixes, m);
-  ui.Set_Busy(false);
-  if (programs.size() != ProgramBankLength || effects.size() != EffectsBankLength || mixes.size() != MixBankLength)
-    return {SaveOutcome::Status::Failed, {}, "the lists are not three whole banks"};
-  auto path = ui.Choose_File(
-      saveDialog("Save QS Dump All Sysex",
-                 {{"QuadraSynth (*._qs)", "*._qs"}, {"QS Dump All Sysex (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
-                 {}, folders));
-  if (!path) return {};
-  const Bytes global = obtainGlobal ? obtainGlobal() : Bytes{};
-  if (global.size() != GlobalDumpLength) {
-    const std::string text = "Can't save file  - missing Global Data";
-    ui.Show_Message(text);
-    return {SaveOutcome::Status::Failed, *path, text};
-  }
-  if (FileStatus s = Write_WholeFile(*path, concat({programs, effects, mixes, global})); !s)
-    return failed(ui, *path, s.reason);
-  ui.Show_Message("All QS data Saved - " + path->string());
-  return {SaveOutcome::Status::Saved, *path, {}};
+std::optional<Bytes> dumpAllContent(const BankSaveList& list, ByteView global) {
+  if (!isWholeBankList(list) || global.size() != GlobalDumpLength) return std::nullopt;
+  Bytes out;
+  out.reserve(DumpAllLength);
+  for (const auto* items : {&list.programs, &list.effects, &list.mixes})
+    for (const Bytes& m : *items) append(out, m);
+  append(out, global);
+  return out;
 }
 
 }  // namespace pw

@@ -1,19 +1,17 @@
 #pragma once
-// Saving lists of items as bank files or libraries, and whole dump-all files: the list of a bank (or of the
-// dump-all manager's image) made ready to write, the renumbering by position, the questions about a list that
-// does not fill a bank, the padding and cutting, and the dialogs with their filters.
+// The content of bank files, libraries and dump-all files made from lists of items: the list of a bank (or of the
+// dump-all manager's image) made ready to write, the renumbering by position, the texts of the questions about a
+// list that does not fill a bank, the padding and cutting. The dialogs and questions are the session's.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/files/dump_all.h"
-#include "core/files/file_dialogs.h"
 #include "core/files/file_result.h"
 #include "core/files/item_file.h"
-#include "core/session/user_interface.h"
+#include "core/files/bank_tables.h"
 
 namespace pw {
 
@@ -24,12 +22,14 @@ struct BankSaveList {
   std::vector<Bytes> mixes;
 };
 
+// The first filter of a bank or library save: bank first, library first or SysEx first.
+enum class FirstFilter : char { Bank = 'b', Library = 'l', SysEx = 's' };
+
 // Makes the list of one bank (`bank` given) or of the dump-all manager's image (no bank): every slot in order,
 // re-addressed as a user dump numbered by its slot. A slot that does not hold a message of its kind's length
 // stops it with "Program Bank " + bank + " data incomplete!" (or "Program Bank data incomplete!" for the image;
-// "Mix", "Effect" alike), shown and returned as the reason.
-FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, const BankSlots& source,
-                                          std::optional<int> bank);
+// "Mix", "Effect" alike) as the reason.
+FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<int> bank);
 
 // Everything that differs between the three savers.
 struct SaveTraits {
@@ -44,9 +44,6 @@ struct SaveTraits {
   std::string_view bankOptionLongText;
 };
 const SaveTraits& saveTraits(DumpKind kind);
-
-// Filters of the save dialog in the order the first filter chooses, ending with "All files (*.*)".
-std::vector<std::pair<std::string, std::string>> saveFilters(DumpKind kind, FirstFilter first);
 
 // The message string: the first 127 items (mixes 99) as user dumps numbered by their position in the list, every
 // later item's message unchanged (for an effects library record, its last 83 bytes).
@@ -66,27 +63,12 @@ Bytes fitToBank(DumpKind kind, Bytes messages);
 // The question asked before padding or cutting: the list text, NEWLINE, the bank option text.
 std::string bankFitQuestion(DumpKind kind, BankFit fit);
 
-// The savers: the save dialog (title, filters, the folder last used for bank files, asking before replacing),
-// bank-size questions for bank names, then the whole-file write. The caller adds a saved file to its library's
-// file list and clears its modified flag.
-SaveOutcome Save_ProgramsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                              FirstFilter first, const std::vector<Bytes>& list);
-SaveOutcome Save_MixesFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
-                           const std::vector<Bytes>& list);
-SaveOutcome Save_EffectsFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName, FirstFilter first,
-                             const std::vector<Bytes>& list);
-SaveOutcome Save_ItemsFile(UserInterface& ui, FileFolders& folders, DumpKind kind, const std::string& defaultName,
-                           FirstFilter first, const std::vector<Bytes>& list);
+// Why an item cannot be saved in a list of the kind, if it cannot.
+std::optional<std::string> whyNotSavableItem(DumpKind kind, const Bytes& item);
 
-// The 240-character records concatenated, under ".qls".
-SaveOutcome Save_SoundLibraryFile(UserInterface& ui, FileFolders& folders, const std::string& defaultName,
-                                  const std::vector<Bytes>& records);
-
-// Programs, effects, mixes and a global dump as one dump-all file. The lists must be whole banks (else nothing
-// happens). `obtainGlobal` is asked after the dialog for a 31-byte global dump (the global buffer, or what the
-// global settings window or a global data file gives); without one "Can't save file  - missing Global Data" is
-// shown. On success "All QS data Saved - " + path is shown.
-SaveOutcome Save_DumpAllFile(UserInterface& ui, FileFolders& folders, const BankSaveList& list,
-                             const std::function<Bytes()>& obtainGlobal);
+// A dump-all file's content from three whole banks of messages and a global dump; nullopt when the lists are not
+// three whole banks or the global dump has the wrong length.
+std::optional<Bytes> dumpAllContent(const BankSaveList& list, ByteView global);
+bool isWholeBankList(const BankSaveList& list);
 
 }  // namespace pw

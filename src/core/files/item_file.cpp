@@ -69,19 +69,4 @@ std::string itemFileName(ItemKind kind, ByteView message) {
   return {};
 }
 
-SaveOutcome Save_ItemFile(UserInterface& ui, ItemKind kind, ByteView message) {
-  if (kind == ItemKind::MixWithPrograms && message.size() != MixWithProgramsLength) {
-    const std::string text = incompleteUnitText(message.size());
-    ui.Show_Message(text);
-    return {SaveOutcome::Status::Failed, {}, text};
-  }
-  auto path = ui.Choose_File(itemFileDialog("Save", kind, itemFileName(kind, message)));
-  if (!path) return {};
-  if (FileStatus s = Write_WholeFile(*path, message); !s) {
-    ui.Show_Message(s.reason);
-    return {SaveOutcome::Status::Failed, *path, s.reason};
-  }
-  return {SaveOutcome::Status::Saved, *path, {}};
-}
-
 }  // namespace pw

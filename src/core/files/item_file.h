@@ -1,12 +1,12 @@
 #pragma once
 // Single-item files: one program (.qsp), mix (.qsm), effects (.qfx) or mix with programs (.qmp), each exactly the
-// message(s) of the item. Loading returns the bytes; sending them and loading the editors is the session's work.
+// message(s) of the item. Loading returns the bytes; sending them, loading the editors and the save dialog are the
+// session's work.
 
 #include <filesystem>
 
-#include "core/files/file_dialogs.h"
+#include "core/files/file_kinds.h"
 #include "core/files/file_result.h"
-#include "core/session/user_interface.h"
 #include "core/util/bytes.h"
 
 namespace pw {
@@ -18,19 +18,6 @@ FileRead<Bytes> Load_ItemFile(ItemKind kind, const std::filesystem::path& path);
 
 // Replaces the file's whole content atomically; a failed write keeps the previous file and says why.
 FileStatus Write_WholeFile(const std::filesystem::path& path, ByteView bytes);
-
-// The outcome of a save that asks the user: saved to `path`, cancelled, or failed with the reason (also shown).
-struct SaveOutcome {
-  enum class Status { Saved, Cancelled, Failed } status = Status::Cancelled;
-  std::filesystem::path path{};
-  std::string reason{};
-  bool saved() const { return status == Status::Saved; }
-};
-
-// The dialog's name is the item's name (program or mix name; empty for effects); the chosen file is replaced
-// without a question. A mix with programs that is not 6777 bytes long is not saved: " Incomplete data " and its
-// length are shown instead.
-SaveOutcome Save_ItemFile(UserInterface& ui, ItemKind kind, ByteView message);
 
 // The file name a dialog is preset to for an item: its name without trailing blanks.
 std::string itemFileName(ItemKind kind, ByteView message);

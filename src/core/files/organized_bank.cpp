@@ -35,29 +35,6 @@ Bytes organizedContent(DumpKind kind, const std::vector<Bytes>& items) {
   return out;
 }
 
-FileDialogRequest organizerSaveDialog(DumpKind kind, std::size_t contentLength, bool destination) {
-  FileDialogRequest r;
-  r.verb = FileDialogRequest::Verb::Save;
-  r.title = destination ? "Save Destination Bank" : "Save Source Bank";
-  r.confirmOverwrite = true;
-  switch (kind) {
-    case DumpKind::Program:
-      if (contentLength == ProgramBankLength)
-        r.filters = {{"QS Program Bank (*.qbp)", "*.qbp"}, {"QS Bank Sysex (*.syx)", "*.syx"}};
-      else
-        r.filters = {{"Program Library (*.qlp)", "*.qlp"}};
-      break;
-    case DumpKind::Mix:
-      if (contentLength == MixBankLength)
-        r.filters = {{"QS Mix Bank (*.qbm)", "*.qbm"}, {"QS Bank Sysex (*.syx)", "*.syx"}};
-      else
-        r.filters = {{"Mix Library (*.qlm)", "*.qlm"}};
-      break;
-    default: r.filters = {{"EFFECT Library (*.lfx)", "*.lfx"}}; break;
-  }
-  return r;
-}
-
 std::string organizerLine(std::size_t position, std::string_view name) {
   char number[8];
   std::snprintf(number, sizeof number, "%03zu", position);

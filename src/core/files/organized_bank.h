@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/file_dialogs.h"
 #include "core/files/file_kinds.h"
 #include "core/util/bytes.h"
 
@@ -23,9 +22,6 @@ std::string_view defaultItemName(DumpKind kind);
 
 // The file content: every item renumbered by position (programs, mixes), or effects records unchanged.
 Bytes organizedContent(DumpKind kind, const std::vector<Bytes>& items);
-
-// The save dialog for that content: a bank (".qbp"/".qbm" and ".syx") when it is exactly a bank, else a library.
-FileDialogRequest organizerSaveDialog(DumpKind kind, std::size_t contentLength, bool destination);
 
 // A list line: the three-digit position, two blanks and the name.
 std::string organizerLine(std::size_t position, std::string_view name);

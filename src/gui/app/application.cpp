@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/global/global_fields.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/user_paths.h"
 #include "core/util/atomic_file.h"

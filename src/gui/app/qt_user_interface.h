@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/session/user_interface.h"
+#include "session/user_interface.h"
 
 class QDialog;
 class QWidget;

@@ -10,7 +10,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"

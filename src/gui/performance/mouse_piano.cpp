@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "core/program/value_lists.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/dm/drum_pads.h"
-#include "core/session/app_state.h"
+#include "session/app_state.h"
 #include "core/sysex/catalogue.h"
 #include "midi/midi_link.h"
 

@@ -1,6 +1,7 @@
 #include "gui/shell/current_item_commands.h"
 
 #include "core/files/item_file.h"
+#include "session/file_flows/save_flows.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_record.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/session/session.h"
+#include "session/session.h"
 
 namespace pw::gui {
 

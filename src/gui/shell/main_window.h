@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/session/session.h"
+#include "session/session.h"
 
 class QAction;
 class QActionGroup;

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/data_paths.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/byte_dump_window.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/transfers/transfer_controls.h"

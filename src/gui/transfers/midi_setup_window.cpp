@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"

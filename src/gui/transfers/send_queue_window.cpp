@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "core/session/send_queue.h"
+#include "session/send_queue.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 

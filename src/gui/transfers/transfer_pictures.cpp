@@ -11,7 +11,7 @@
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/application.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/message_boxes.h"

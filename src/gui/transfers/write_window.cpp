@@ -11,7 +11,7 @@
 #include "core/files/bank_tables.h"
 #include "core/files/file_kinds.h"
 #include "core/program/value_lists.h"
-#include "core/session/session.h"
+#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/window_names.h"

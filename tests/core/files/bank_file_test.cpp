@@ -51,16 +51,11 @@ TEST(BankFile, CheckTakesBankAndDumpAllLengthsOnly) {
   for (const auto& c : cases) {
     const fs::path file = dir / ("f" + std::to_string(c.length) + ".syx");
     test::writeFile(file, Bytes(c.length, 0));
-    test::ScriptedUi ui;
-    FileStatus s = Check_BankFile(ui, c.kind, file, 0);
-    if (!c.refusal) {
+    FileStatus s = checkBankFile(c.kind, file, 0);
+    if (!c.refusal)
       EXPECT_TRUE(s) << c.length << ": " << s.reason;
-      EXPECT_TRUE(ui.messages.empty());
-    } else {
-      ASSERT_EQ(ui.messages.size(), 1u) << c.length;
-      EXPECT_EQ(ui.messages[0], file.string() + c.refusal);
-      EXPECT_EQ(s.reason, ui.messages[0]);
-    }
+    else
+      EXPECT_EQ(s.reason, file.string() + c.refusal);
   }
 }
 
@@ -68,11 +63,8 @@ TEST(BankFile, PresetBanksAreRefusedForLoading) {
   const fs::path dir = test::freshTempDir("bank-preset");
   test::writeFile(dir / "b.qbp", joined(test::bankOf(DumpKind::Program)));
   for (int bank : {1, 2, 3, 4}) {
-    test::ScriptedUi ui;
-    FileStatus s = Check_BankFile(ui, BankKind::Programs, dir / "b.qbp", bank);
+    FileStatus s = checkBankFile(BankKind::Programs, dir / "b.qbp", bank);
     EXPECT_EQ(s.reason, "Select User or Card Bank to load from file!");
-    ASSERT_EQ(ui.questions.size(), 1u);
-    EXPECT_EQ(ui.questions[0], "Select User or Card Bank to load from file!");
   }
   BankTables tables(dir);
   EXPECT_FALSE(Load_ProgramBankFile(tables, dir / "b.qbp", 2));

@@ -1,46 +1,18 @@
 #pragma once
-// What the file tests share: a user interface that records what it was told and answers from a script, and
-// items with names and numbers of their own made from the default dumps.
+// What the file tests share: items with names and numbers of their own made from the default dumps, and
+// whole files of them.
 
-#include <deque>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
-#include "core/session/headless_user_interface.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/atomic_file.h"
 
 namespace pw::test {
-
-class ScriptedUi : public HeadlessUserInterface {
- public:
-  std::vector<std::string> messages;   // Show_Message texts
-  std::vector<std::string> questions;  // Ask_OkCancel and A_MESSBOX texts
-  std::vector<FileDialogRequest> dialogs;
-  std::deque<bool> answers;                                  // next answers; OK when none is left
-  std::deque<std::optional<std::filesystem::path>> choices;  // next dialog results; cancel when none is left
-
-  void Show_Message(const std::string& text) override { messages.push_back(text); }
-  bool Ask_OkCancel(const std::string& text) override {
-    questions.push_back(text);
-    if (answers.empty()) return true;
-    bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override {
-    dialogs.push_back(request);
-    if (choices.empty()) return std::nullopt;
-    auto c = choices.front();
-    choices.pop_front();
-    return c;
-  }
-};
 
 // A program dump with its own name, opcode and number.
 inline Bytes namedProgram(const std::string& name, Byte number = 0, Byte opcode = 0x00) {

@@ -27,17 +27,16 @@ TEST(OrganizedBank, FillingCompletesABankOfRenumberedDefaults) {
   EXPECT_EQ(defaultItemName(DumpKind::Mix), "InitialMix");
 }
 
-TEST(OrganizedBank, ContentIsNumberedByPositionAndOfferedAsBankOnlyWhenWhole) {
+TEST(OrganizedBank, ContentIsNumberedByPosition) {
   struct Case {
     const char* name;
     DumpKind kind;
     std::size_t items;
-    std::string firstPattern;
   } cases[] = {
-      {"128 programs", DumpKind::Program, 128, "*.qbp"},
-      {"127 programs", DumpKind::Program, 127, "*.qlp"},
-      {"100 mixes", DumpKind::Mix, 100, "*.qbm"},
-      {"99 mixes", DumpKind::Mix, 99, "*.qlm"},
+      {"128 programs", DumpKind::Program, 128},
+      {"127 programs", DumpKind::Program, 127},
+      {"100 mixes", DumpKind::Mix, 100},
+      {"99 mixes", DumpKind::Mix, 99},
   };
   for (const auto& c : cases) {
     std::vector<Bytes> items;
@@ -50,12 +49,7 @@ TEST(OrganizedBank, ContentIsNumberedByPositionAndOfferedAsBankOnlyWhenWhole) {
       ASSERT_EQ(content[i * length + 5], userOpcodeOf(c.kind)) << c.name;
       ASSERT_EQ(content[i * length + 6], i) << c.name;
     }
-    const FileDialogRequest d = organizerSaveDialog(c.kind, content.size(), true);
-    EXPECT_EQ(d.title, "Save Destination Bank");
-    EXPECT_EQ(d.filters.front().second, c.firstPattern) << c.name;
   }
-  EXPECT_EQ(organizerSaveDialog(DumpKind::Effects, 168, false).filters,
-            (std::vector<std::pair<std::string, std::string>>{{"EFFECT Library (*.lfx)", "*.lfx"}}));
 }
 
 TEST(OrganizedBank, ASavedDestinationLoadsAsABank) {

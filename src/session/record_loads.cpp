@@ -1,0 +1,245 @@
+// Making the buffers the shown items: the program, the mix, the effects and the global data are decoded into
+// their records; an item that was just written into a user slot is kept in the bank tables and the bank cache.
+#include "core/files/item_file.h"
+#include "session/file_flows/save_flows.h"
+#include "core/global/global_record.h"
+#include "core/mix/mix_channel.h"
+#include "core/program/program_name.h"
+#include "core/program/value_lists.h"
+#include "session/session.h"
+
+namespace pw {
+
+namespace {
+
+struct BusyPointer {
+  explicit BusyPointer(UserInterface& ui) : ui_(ui) { ui_.Set_Busy(true); }
+  ~BusyPointer() { ui_.Set_Busy(false); }
+  UserInterface& ui_;
+};
+
+}  // namespace
+
+// ---- Program.
+
+void Session::Load_Program() {
+  const std::size_t channel = static_cast<std::size_t>(state_.CurrentChannel);
+  const Bytes& buffer = state_.ProgramBuffer[channel];
+  {
+    BusyPointer busy(ui_);
+    Decode_ProgName(buffer, program_);
+    state_.ProgramNames[channel] = program_.ProgramName;
+    notify(CoreEvent::ProgramNamesChanged);
+    Unpack_Program(buffer, program_);
+    notify(CoreEvent::ProgramLoaded);
+  }
+  if (state_.StoreAfterWrite) {
+    Store_BankProgram(state_.ChannelBank[channel], state_.ChannelProgramNumber[channel], program_.ProgramName);
+  }
+}
+
+void Session::Store_BankProgram(int bank, int number, const std::string& name) {
+  state_.StoreAfterWrite = false;
+  state_.ProgramNames[static_cast<std::size_t>(state_.CurrentChannel)] = name;
+  notify(CoreEvent::ProgramNamesChanged);
+  if (isPresetBank(bank) || !isValidBank(bank)) {
+    return;
+  }
+  // A cache that cannot be written is not reported; the tables are updated all the same.
+  (void)banks_.storeAndUpdateCache(DumpKind::Program, bank, number, currentProgramBuffer());
+  bankChanged(DumpKind::Program, bank, number, name);
+}
+
+// ---- Mix.
+
+void Session::Load_Mix() {
+  {
+    BusyPointer busy(ui_);
+    Decode_Mix(state_.MixBuffer, mix_);
+    state_.MixName = mix_.Name;
+    if (state_.StoreAfterWrite) {
+      Store_UserMix(state_.MixBank, state_.MixNumber, mix_.Name);
+    }
+    notify(CoreEvent::MixLoaded);
+  }
+}
+
+void Session::Store_UserMix(int bank, int number, const std::string& name) {
+  if (!state_.StoreAfterWrite) {
+    return;
+  }
+  state_.StoreAfterWrite = false;
+  if (bank != UserBank) {
+    return;
+  }
+  (void)banks_.storeAndUpdateCache(DumpKind::Mix, UserBank, number, state_.MixBuffer);
+  bankChanged(DumpKind::Mix, UserBank, number, name);
+}
+
+// ---- Effects.
+
+void Session::Load_Effects() {
+  state_.EffectsShownConfig = -1;
+  effects_ = Decode_Effects(state_.EffectsBuffer);
+  effectsEdited_ = state_.EffectsBuffer;
+  const int config = effects_.configuration();
+  ++state_.FillDepth;
+  state_.EffectsShownConfig = config >= 0 && config <= 4 ? config : -1;
+  notify(CoreEvent::EffectsLoaded);
+  --state_.FillDepth;
+  if (state_.StoreAfterWrite) {
+    Store_UserEffects(state_.EffectsBank, state_.EffectsNumber);
+  }
+}
+
+void Session::Store_UserEffects(int bank, int number) {
+  if (!state_.StoreAfterWrite) {
+    return;
+  }
+  state_.StoreAfterWrite = false;
+  if (bank != UserBank) {
+    return;
+  }
+  (void)banks_.storeAndUpdateCache(DumpKind::Effects, UserBank, number, state_.EffectsBuffer);
+  bankChanged(DumpKind::Effects, UserBank, number, {});
+}
+
+// ---- Global.
+
+void Session::Decode_Global() {
+  if (state_.SaveGlobalsOnReceive) {
+    state_.SaveGlobalsOnReceive = false;
+    if (hooks_.SaveGlobals) {
+      hooks_.SaveGlobals(state_.GlobalBuffer);
+    } else {
+      FileDialogRequest request{.verb = FileDialogRequest::Verb::Save,
+                                .title = "Save QS Globals",
+                                .filters = {{"Sysex QS Globals (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
+                                .fileName = {},
+                                .folder = {},
+                                .confirmOverwrite = true};
+      const bool wasEnabled = link_.QsInput().InputEventsEnabled();
+      link_.SetInputEventsEnabled(false);
+      const std::optional<std::filesystem::path> path = ui_.Choose_File(request);
+      if (wasEnabled) link_.SetInputEventsEnabled(true);
+      if (path) {
+        std::filesystem::path file = *path;
+        if (!file.has_extension()) file.replace_extension(".syx");
+        if (const FileStatus written = Write_WholeFile(file, state_.GlobalBuffer); !written) {
+          ui_.Show_Message(written.reason);
+        }
+      }
+    }
+  }
+  global_ = pw::Decode_Global(state_.GlobalBuffer);
+  if (state_.TroubleState != TroubleIdle) {
+    trouble_.TQSGlobal();
+    return;
+  }
+  notify(CoreEvent::GlobalDecoded);
+  ui_.Set_DeviceState(Global_StatusText(global_));
+}
+
+void Session::Activate_GlobalSettings() {
+  state_.TroubleState = TroubleIdle;
+  state_.LastAnswer = 0;
+  Request_Dump(RequestGlobal);
+}
+
+void Session::Save_GlobalSettings() {
+  // The timer keeps running; each tick lets a request that got no answer in time lapse.
+  globalsSaveTimer_.startRepeating(GlobalsSaveWindow, [this] { state_.SaveGlobalsOnReceive = false; });
+  Activate_GlobalSettings();
+  state_.SaveGlobalsOnReceive = true;
+}
+
+// ---- Sounds through the clipboard slot.
+
+void Session::Copy_Sound(int sound) { pw::Copy_Sound(program_, sound, models_, soundClipboard_); }
+
+bool Session::Copy_BankSound(ByteView dump, int sound) {
+  return pw::Copy_BankSound(dump, sound, program_, models_, soundClipboard_);
+}
+
+void Session::afterSoundPaste(const std::string& text, Bytes before) {
+  Bytes& buffer = currentProgramBuffer();
+  buffer = Pack_Program(program_, state_.QsModel);
+  Send_AsEditBuffer(buffer);
+  Load_Program();
+  recordBufferStep(text, DumpKind::Program, state_.CurrentChannel, std::move(before), buffer);
+}
+
+void Session::Paste_Sound(int sound) {
+  if (sound < 0 || sound >= SoundCount) {
+    return;
+  }
+  Bytes before = currentItem(DumpKind::Program);
+  Paste_SoundIntoRecord(program_, sound);
+  afterSoundPaste("Paste Sound", std::move(before));
+}
+
+bool Session::Paste_SoundText(std::string_view text, int sound) {
+  if (sound < 0 || sound >= SoundCount) {
+    return false;
+  }
+  Bytes before = currentItem(DumpKind::Program);
+  if (!Paste_SoundTextIntoRecord(text, program_, sound)) {
+    return false;
+  }
+  afterSoundPaste("Paste Sound", std::move(before));
+  return true;
+}
+
+void Session::Init_Sound(int sound) {
+  if (sound < 0 || sound >= SoundCount) {
+    return;
+  }
+  Bytes before = currentItem(DumpKind::Program);
+  Init_SoundIntoRecord(program_, sound);
+  afterSoundPaste("Initialize Sound", std::move(before));
+}
+
+// ---- Mix channels.
+
+void Session::Copy_MixChannel(int channel) {
+  if (channel >= 0 && channel < ChannelCount) {
+    pw::Copy_MixChannel(mix_, channel);
+  }
+}
+
+bool Session::Copy_BankMixChannel(ByteView bankMix, int channel) {
+  if (!pw::Copy_BankMixChannel(bankMix, channel, mix_)) {
+    ui_.Beep();
+    status(" !");
+    return false;
+  }
+  return true;
+}
+
+void Session::sendMixRow(int channel, const MixChannelRow& row, const std::string& text) {
+  if (channel < 0 || channel >= ChannelCount) {
+    return;
+  }
+  const MixChannelRow before = mix_.Channels[static_cast<std::size_t>(channel)];
+  Begin_Queue();
+  for (const MixParamValue& edit : MixChannelSends(row)) {
+    editMixParam(channel, edit.param, edit.value, false);
+  }
+  End_Queue();
+  Send_Queue([this] { notify(CoreEvent::MixLoaded); });
+  if (undoSuppressed_ == 0) {
+    undo_.Record(UndoStep{.text = text,
+                          .mergeKey = {},
+                          .undo = [this, channel, before, text] { sendMixRow(channel, before, text); },
+                          .redo = [this, channel, row, text] { sendMixRow(channel, row, text); }});
+  }
+}
+
+void Session::Send_MixChannel(int channel) { sendMixRow(channel, mix_.Channels[MixChannelClipboard], "Paste Channel"); }
+
+void Session::Init_MixChannel(int channel) {
+  // The clipboard keeps a channel copied before.
+  sendMixRow(channel, Init_MixChannelValues(), "Initialize Channel");
+}
+
+}  // namespace pw

@@ -1,0 +1,278 @@
+// The session's construction, its wiring to the MIDI link, the question box, settings, model, mode and ON-LINE.
+#include "session/session.h"
+
+#include "core/files/item_file.h"
+#include "core/models/model_info.h"
+#include "core/models/model_loader.h"
+
+namespace pw {
+
+Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths)
+    : ports_(ports),
+      scheduler_(scheduler),
+      ui_(ui),
+      paths_(std::move(paths)),
+      link_(ports, scheduler, state_.Link),
+      banks_(paths_.dataFolder),
+      sendQueue_(scheduler, [this](const Bytes& message) { link_.SendSysEx(message); }),
+      writeTimer_(scheduler),
+      globalsSaveTimer_(scheduler),
+      pool_(*this),
+      trouble_(*this),
+      transmit_(*this) {
+  wireIntake();
+  undo_.Changed = [this] { notify(CoreEvent::UndoChanged); };
+  sendQueue_.Progress = [this] { notify(CoreEvent::QueueProgress); };
+}
+
+Session::~Session() = default;
+
+void Session::wireIntake() {
+  link_.ShowMessage = [this](const std::string& text) { ui_.Show_Message(text); };
+  link_.Intake.dispatchReceived = [this](const Bytes& message) { Dispatch_Received(message); };
+  link_.Intake.poolReceive = [this](const Bytes& message) { pool_.Pool_Receive(message); };
+  link_.Intake.showDeviceIdentity = [this](const Bytes& reply) { Show_DeviceIdentity(reply); };
+}
+
+bool Session::Ask(const std::string& text) {
+  // Input waits in its queue while the box is open and is handled, in order, once it closes: nothing is dropped
+  // and nothing is handled twice.
+  const bool wasEnabled = link_.QsInput().InputEventsEnabled();
+  link_.SetInputEventsEnabled(false);
+  state_.LastAnswer = 0;
+  const bool ok = ui_.Ask_OkCancel(text);
+  state_.LastAnswer = ok ? 1 : 0;
+  if (wasEnabled) {
+    link_.SetInputEventsEnabled(true);
+  }
+  return ok;
+}
+
+// ---- Settings.
+
+Settings Session::currentSettings() const {
+  Settings s;
+  const MidiLinkState& link = state_.Link;
+  s.ExternalInDevice = link.ExternalInDevice;
+  s.MidiInQsDevice = link.MidiInQsDevice;
+  s.MidiOutQsDevice = link.MidiOutQsDevice;
+  s.PianoChannel = state_.PianoChannel;
+  s.JoystickController = state_.JoystickController;
+  // A flag the MIDI setup never changed keeps the text it was read with, so a file written before the setup was
+  // ever used still says "false".
+  const auto flag = [](bool value, const std::string& asRead) {
+    return isTrueFlag(asRead) == value ? asRead : flagText(value);
+  };
+  s.ExternalInEnabled = flag(link.ExternalInEnabled, settingsAsRead_.ExternalInEnabled);
+  s.MidiInQsEnabled = flag(link.MidiInQsEnabled, settingsAsRead_.MidiInQsEnabled);
+  s.MidiOutQsEnabled = flag(link.MidiOutQsEnabled, settingsAsRead_.MidiOutQsEnabled);
+  s.GlobalChannel = state_.GlobalChannel;
+  for (std::size_t i = 0; i < s.TransferInterval.size(); ++i) {
+    s.TransferInterval[i] = state_.TransferInterval[i];
+  }
+  s.QsModel = std::to_string(state_.QsModel);
+  s.EditorHandlesProgramSelect = state_.EditorHandlesProgramSelect;
+  s.ScriptDirectory = state_.ScriptDirectory;
+  return s;
+}
+
+void Session::applySettings(const Settings& s) {
+  settingsAsRead_ = s;
+  MidiLinkState& link = state_.Link;
+  link.ExternalInDevice = s.ExternalInDevice;
+  link.MidiInQsDevice = s.MidiInQsDevice;
+  link.MidiOutQsDevice = s.MidiOutQsDevice;
+  link.ExternalInEnabled = isTrueFlag(s.ExternalInEnabled);
+  link.MidiInQsEnabled = isTrueFlag(s.MidiInQsEnabled);
+  link.MidiOutQsEnabled = isTrueFlag(s.MidiOutQsEnabled);
+  state_.PianoChannel = s.PianoChannel;
+  state_.JoystickController = s.JoystickController;
+  state_.GlobalChannel = s.GlobalChannel;
+  for (std::size_t i = 0; i < s.TransferInterval.size(); ++i) {
+    state_.TransferInterval[i] = s.TransferInterval[i];
+  }
+  state_.QsModel = s.model();
+  state_.EditorHandlesProgramSelect = s.EditorHandlesProgramSelect;
+  state_.ScriptDirectory = s.ScriptDirectory;
+}
+
+bool Session::Read_Settings() {
+  if (const std::optional<Settings> read = pw::Read_Settings(paths_.settingsFile)) {
+    applySettings(*read);
+    return true;
+  }
+  // The first run: the start values, the model from the user, and a file at once.
+  applySettings(Settings{});
+  state_.QsModel = ui_.Choose_Model();
+  Write_Settings();
+  return false;
+}
+
+void Session::Write_Settings() {
+  // A failed write keeps the previous file; the run goes on with the values it has.
+  (void)pw::Write_Settings(paths_.settingsFile, currentSettings());
+}
+
+// ---- Model.
+
+std::string Session::mainCaption() const {
+  const ModelInfo* info = modelInfo(state_.QsModel);
+  return std::string("Patchwright (") + (info ? info->menuCaption : "") + ")";
+}
+
+bool Session::Apply_Model() {
+  std::string whyNot;
+  const bool loaded = Load_Model_Tables(state_.QsModel, paths_.factoryData, paths_.dataFolder, models_, &whyNot);
+  if (loaded) {
+    banks_.applyPresetNames(models_);
+  } else if (!whyNot.empty()) {
+    ui_.Show_Message(whyNot);
+  }
+  notify(CoreEvent::CaptionChanged);
+  return loaded;
+}
+
+bool Session::Change_Model(int model) {
+  if (modelInfo(model) == nullptr) {
+    return false;
+  }
+  if (model == state_.QsModel) {
+    Apply_Model();
+    return false;
+  }
+  state_.QsModel = model;
+  ui_.Show_Message(std::string("QS Model Setting has changed.") + NEWLINE + "Please restart Patchwright");
+  return true;
+}
+
+// ---- Mode and ON-LINE.
+
+void Session::Send_ModeSelect() { sendSysEx(modeSelect(state_.EditMode)); }
+
+void Session::Switch_Mode(int mode) {
+  state_.EditMode = mode == 1 ? 1 : 0;
+  state_.LastAnswer = 0;
+  state_.ModeChosen = true;
+  notify(CoreEvent::ModeChanged);  // windows hide or close themselves
+  auto sendProgramSelect = [this](int value) { sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, value); };
+  if (state_.mixMode()) {
+    Send_ModeSelect();
+    if (state_.EditorHandlesProgramSelect) {
+      sendProgramSelect(state_.GlobalChannel + 2);
+    }
+    Request_Dump(RequestGlobal);
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+      const MixChannelRow& row = mix_.Channels[static_cast<std::size_t>(channel)];
+      const int bank = row[MixParam::Bank];
+      const int number = row[MixParam::Program];
+      std::string name;
+      if (isValidBank(bank) && number >= 0 && number < ProgramsPerBank) {
+        (void)banks_.Open_BankCache(bank);
+        name = banks_.BankProgramNames(number, bank);
+      }
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      state_.ProgramNames[static_cast<std::size_t>(channel)] = name;
+    }
+    const MixChannelRow& current = mix_.Channels[static_cast<std::size_t>(state_.CurrentChannel)];
+    state_.ChannelProgramNumber[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Program];
+    state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Bank];
+    notify(CoreEvent::ProgramNamesChanged);
+    link_.CancelDelayedSend();
+    Request_Dump(RequestEditMix);
+  } else {
+    state_.CurrentChannel = 0;
+    Send_ModeSelect();
+    if (state_.EditorHandlesProgramSelect) {
+      sendProgramSelect(1);
+    }
+    Request_Dump(RequestGlobal);
+    notify(CoreEvent::ProgramNamesChanged);
+    Request_Dump(RequestEditProgram, 0);
+  }
+}
+
+void Session::Set_OnLine(bool onLine) {
+  if (onLine == !state_.offLine()) {
+    return;
+  }
+  Toggle_OnLine();
+}
+
+void Session::Toggle_OnLine() {
+  state_.Link.OnLineState = state_.offLine() ? LinkState::OnLine : LinkState::OffLine;
+  if (state_.offLine()) {
+    ui_.Show_Message(std::string(" Patchwright set to OFF-LINE mode.") + NEWLINE + "No messages will be sent to QS!");
+  }
+  notify(CoreEvent::OnLineChanged);
+}
+
+void Session::Receive_Current(int kind) {
+  if (state_.filling()) {
+    return;
+  }
+  switch (kind) {
+    case 0: Request_Dump(RequestEditProgram, state_.CurrentChannel); break;
+    case 1:
+      link_.CancelDelayedSend();
+      Request_Dump(RequestEditMix);
+      break;
+    case 2: Request_Dump(RequestEditEffects); break;
+    default: break;
+  }
+}
+
+void Session::MidiSetup_Start() {
+  state_.Link.MidiInQsEnabled = true;
+  state_.Link.MidiOutQsEnabled = true;
+  link_.Open_Ports();
+  Write_Settings();
+  Send_DeviceInquiry(InquiryTarget::Setup);
+}
+
+void Session::MidiSetup_Stop() {
+  link_.Close_Ports();
+  Send_DeviceInquiry(InquiryTarget::Setup);
+}
+
+void Session::Shutdown() {
+  Write_Settings();
+  pool_.Close();
+  link_.Close_Ports();
+}
+
+void Session::bankChanged(DumpKind kind, int bank, int slot, std::string name) {
+  lastBankChange_ = BankChange{.kind = kind, .bank = bank, .slot = slot, .name = std::move(name)};
+  notify(CoreEvent::BankChanged);
+}
+
+// ---- Device inquiry.
+
+void Session::Send_DeviceInquiry(InquiryTarget target) {
+  state_.DeviceInquiryTarget = target;
+  if (target == InquiryTarget::Setup) {
+    setupCaption_ = " Check MIDI Communication!";
+    notify(CoreEvent::CaptionChanged);
+  }
+  sendSysEx(DeviceInquiry());
+}
+
+void Session::Show_DeviceIdentity(const Bytes& reply) {
+  const std::optional<std::array<Byte, 4>> version = softwareVersionOf(reply);
+  if (!version) {
+    return;
+  }
+  std::string text;
+  text += static_cast<char>((*version)[0]);
+  text += static_cast<char>((*version)[1]);
+  text += '.';
+  text += static_cast<char>((*version)[2]);
+  text += static_cast<char>((*version)[3]);
+  if (state_.DeviceInquiryTarget == InquiryTarget::Setup) {
+    setupCaption_ = " Alesis Rom Software Ver. " + text + " - MIDI OK";
+  } else {
+    globalCaption_ = " Alesis Rom Software Version " + text;
+  }
+  notify(CoreEvent::DeviceIdentity);
+}
+
+}  // namespace pw

@@ -1,0 +1,301 @@
+#pragma once
+// The session: the one place where the instrument's protocol lives. It owns the application state, the decoded
+// records, the clipboards and the bank tables, and runs every request, live edit, transfer, write, bank receive and
+// check. Windows only call its operations and read its state; it tells them what changed through
+// UserInterface::Notify. Timers come from the injected Scheduler, messages go through the MidiLink it owns, and
+// the user is asked through the UserInterface, so everything here runs headless and under test.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/effects/effects_record.h"
+#include "core/files/bank_tables.h"
+#include "core/global/global_record.h"
+#include "core/mix/mix_record.h"
+#include "core/models/model_tables.h"
+#include "core/program/program_record.h"
+#include "core/program/sound_clipboard.h"
+#include "session/app_state.h"
+#include "session/bank_transmit.h"
+#include "session/clipboards.h"
+#include "session/communication_check.h"
+#include "session/receive_pool.h"
+#include "session/send_queue.h"
+#include "session/undo_history.h"
+#include "session/user_interface.h"
+#include "core/settings/settings_file.h"
+#include "core/sysex/edit_message.h"
+#include "core/util/scheduler.h"
+#include "midi/midi_link.h"
+#include "midi/port_service.h"
+
+namespace pw {
+
+// Where the session keeps and finds its files.
+struct SessionPaths {
+  std::filesystem::path settingsFile;  // patchwright.ini
+  std::filesystem::path dataFolder;    // bank caches, name files
+  std::filesystem::path factoryData;   // the project's data/ folder (model name tables)
+};
+
+// Kinds of Request_Dump.
+enum RequestKind : int {
+  RequestDeviceInquiry = 0,
+  RequestEditProgram = 1,  // 03 with 0 in Program mode, channel + 1 in Mix mode
+  RequestEditMix = 2,      // 0F 64
+  RequestEditEffects = 3,  // 09 EditMode
+  RequestGlobal = 4,       // 0B
+  RequestUserProgram = 5,  // 01 n
+  RequestMix = 6,          // 0F n
+  RequestUserEffects = 7,  // 07 n
+};
+
+// Which bank slot changed last, for the bank windows' Refresh_Bank (BankChanged).
+struct BankChange {
+  DumpKind kind = DumpKind::Program;
+  int bank = 0;
+  int slot = -1;  // -1: the whole bank
+  std::string name;
+};
+
+// Window-side work that needs data from the session (each may be left empty).
+struct SessionHooks {
+  std::function<void(const Bytes& effects)> LibraryAddEffects;  // add received effects to the effects library
+  std::function<void(const Bytes& global)> SaveGlobals;         // SaveG of the global settings window
+};
+
+class Session {
+ public:
+  static constexpr Milliseconds WriteStepInterval{100};  // the program write window's two steps in Mix mode
+
+  Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // ---- What the session owns and refers to.
+  AppState& state() { return state_; }
+  const AppState& state() const { return state_; }
+  MidiLink& link() { return link_; }
+  Scheduler& scheduler() { return scheduler_; }
+  UserInterface& ui() { return ui_; }
+  const SessionPaths& paths() const { return paths_; }
+  ModelTables& models() { return models_; }
+  const ModelTables& models() const { return models_; }
+  BankTables& banks() { return banks_; }
+  ProgramRecord& program() { return program_; }
+  const ProgramRecord& program() const { return program_; }
+  MixRecord& mix() { return mix_; }
+  const MixRecord& mix() const { return mix_; }
+  EffectsRecord& effects() { return effects_; }
+  const EffectsRecord& effects() const { return effects_; }
+  GlobalRecord& global() { return global_; }
+  const GlobalRecord& global() const { return global_; }
+  SoundClipboard& soundClipboard() { return soundClipboard_; }
+  Clipboards& clipboards() { return clipboards_; }
+  SendQueue& sendQueue() { return sendQueue_; }
+  UndoHistory& undoHistory() { return undo_; }
+  ReceivePool& pool() { return pool_; }
+  CommunicationCheck& troubleshooting() { return trouble_; }
+  BankTransmit& bankTransmit() { return transmit_; }
+  SessionHooks& hooks() { return hooks_; }
+  const BankChange& lastBankChange() const { return lastBankChange_; }
+  const std::string& setupCaption() const { return setupCaption_; }
+  const std::string& globalCaption() const { return globalCaption_; }
+  const std::string& mixLoaderStatus() const { return mixLoaderStatus_; }
+
+  // ---- Start-up, settings, model, mode, ON-LINE.
+  // Settings file to state (nullopt: the file is missing or empty, the first run) and back.
+  bool Read_Settings();
+  void Write_Settings();
+  Settings currentSettings() const;
+  void applySettings(const Settings& settings);
+  // Loads the model's name tables and the preset names; the main caption is "Patchwright (" + menu caption + ")".
+  bool Apply_Model();
+  std::string mainCaption() const;
+  // The QS Model menu: a different model is stored and the user told to restart (true: the program ends now).
+  bool Change_Model(int model);
+  void Switch_Mode(int mode);
+  void Toggle_OnLine();
+  void Set_OnLine(bool onLine);
+  // The main window's receive-current (kind 0 program, 1 mix, 2 effects), Initialize and the exit step.
+  void Receive_Current(int kind);
+  void Initialize(DumpKind kind);
+  void Shutdown();
+  // The MIDI setup window's "Start" (tick both QS enable boxes, reopen the ports, write the settings, ask the
+  // device who it is) and "Stop".
+  void MidiSetup_Start();
+  void MidiSetup_Stop();
+
+  // ---- Requests and receive dispatch.
+  void Request_Dump(int kind, int number = 0, bool toPool = false);
+  void Send_BankSelect(int bank);
+  void Send_ProgramChange(int program);
+  void Send_ModeSelect();
+  void Dispatch_Received(const Bytes& message);
+  // Asks the user with the question box, keeping MIDI input back meanwhile; the answer goes to LastAnswer.
+  bool Ask(const std::string& text);
+
+  // ---- Live parameter edits. Each stores the value, marks the program edited where it says so, writes its status
+  // text, records an undo step and sends the edit (or queues it).
+  void Send_GlobalParam(int field, int value);
+  // The same edit made by the program itself (mode switch, troubleshooting): not an undo step.
+  void sendGlobalParamWithoutUndo(int field, int value);
+  void Send_SoundParam(int field, int value);
+  void Send_WaveGroup(int value);
+  void Send_SoundMode(int mode);
+  void Send_SoundEnable(int channel, int sound, int value);
+  void Send_DrumParam(int field, int value);  // field 17 selects the drum (value 0..9)
+  void Select_Drum(int drum);                 // CurrentDrum and the drum-select edit
+  void Send_ProgramName(std::string_view name);
+  void Send_MixParam(int channel, int field, int value);
+  void Send_MixEffectsChannel(int pot, int value);  // pot 1 FX Prg Channel, pot 3 the effects channel
+  void Send_MixName(std::string_view name);
+  void Send_EffectsParam(const EffectsAddress& address, int value);
+  void Send_EffectsConfig(int configuration);
+  void Set_EffectParam(int param, int value);
+  void Set_EffectsTime(int tensParam, int unitsParam, int milliseconds);  // tens, then units
+  // One field of any Sound field number 0..120, routed to the operation of its row.
+  void Send_SoundField(int field, int value);
+
+  void Begin_Queue();
+  void End_Queue();
+  void Send_Queue(std::function<void()> done = {});
+  const Bytes& LastSysExSent() const { return link_.LastSysExSent(); }
+
+  bool Undo();
+  bool Redo();
+  void Seal_Undo() { undo_.Seal(); }
+
+  // ---- Records: loading the current items, keeping written items in the bank tables.
+  void Load_Program();
+  void Store_BankProgram(int bank, int number, const std::string& name);
+  void Load_Mix();
+  void Store_UserMix(int bank, int number, const std::string& name);
+  void Load_Effects();
+  void Store_UserEffects(int bank, int number);
+  void Decode_Global();
+  // The global settings window: activation asks the device for its global data; "Save Global Settings" also
+  // saves the answer, if it comes before the next tick of the window's 500 ms timer.
+  static constexpr Milliseconds GlobalsSaveWindow{500};
+  void Activate_GlobalSettings();
+  void Save_GlobalSettings();
+  void Copy_Sound(int sound);
+  bool Copy_BankSound(ByteView dump, int sound);
+  void Paste_Sound(int sound);
+  bool Paste_SoundText(std::string_view text, int sound);
+  void Init_Sound(int sound);
+  void Copy_MixChannel(int channel);
+  bool Copy_BankMixChannel(ByteView bankMix, int channel);
+  void Send_MixChannel(int channel);
+  void Init_MixChannel(int channel);
+
+  // ---- Transfers and clipboards.
+  void Send_AsEditBuffer(Bytes& dump);
+  void Write_ToSlot(Bytes& dump, int slot);
+  bool Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::string& name, bool emptyFirst);
+  void Copy_Current(DumpKind kind);  // the main window's Copy: from the device for effects, else the buffer
+  void Paste_FromClipboard(DumpKind kind);
+  void PasteWrite_FromClipboard(DumpKind kind, int slot);
+  // Puts a dump into its buffer, sends it as the edit buffer and loads it (files, libraries, bank windows).
+  void Load_IntoEditBuffer(const Bytes& dump);
+
+  // ---- The three write windows.
+  int ProgramWrite_InitialSlot() const;
+  void ProgramWrite_Rename(std::string_view name);
+  void ProgramWrite_Ok(int slot, std::string_view name);
+  void MixWrite_Rename(std::string_view name);
+  void MixWrite_Ok(int slot, std::string_view name);
+  void EffectsWrite_Ok(int slot);
+  void Write_Cancel(DumpKind kind);
+  int pendingWriteSlot(DumpKind kind) const;
+
+  // ---- Bank receive and transmit (the pool and the transmit window do the work).
+  void Receive_Bank(int what, int bank) { pool_.Receive_Bank(what, bank); }
+  bool Transmit_Bank(int what, int bank, const BankSlots* dumpAll = nullptr) {
+    return transmit_.Transmit_Bank(what, bank, dumpAll);
+  }
+
+  // ---- Device inquiry.
+  void Send_DeviceInquiry(InquiryTarget target);
+  void Show_DeviceIdentity(const Bytes& reply);
+
+  // ---- Helpers the cooperating parts share.
+  void notify(CoreEvent event) { ui_.Notify(event); }
+  void status(const std::string& text) { ui_.Set_Status(text); }
+  void bankChanged(DumpKind kind, int bank, int slot, std::string name);
+  void setMixLoaderStatus(std::string text) {
+    mixLoaderStatus_ = std::move(text);
+    notify(CoreEvent::MixLoaderChanged);
+  }
+  Bytes& currentProgramBuffer() { return state_.ProgramBuffer[static_cast<std::size_t>(state_.CurrentChannel)]; }
+  void sendSysEx(ByteView message) { link_.SendSysEx(message); }
+  void sendShort(const ShortMessage& message) { link_.SendShort(message); }
+  // Sends an edit now, or appends it to the queue while one is being collected.
+  void sendEdit(const Bytes& message, bool queueable);
+
+ private:
+  void wireIntake();
+  void markEdited(int channel);
+  // The edits with their whole address given, so undo reaches the Sound, drum and channel it changed.
+  void editSound(int channel, int sound, int field, int value);
+  void editWaveGroup(int channel, int sound, int value);
+  void editSoundMode(int channel, int sound, int mode);
+  void editSoundEnable(int channel, int sound, int value, bool record);
+  void editDrum(int channel, int sound, int drum, int field, int value);
+  void editProgramName(int channel, int sound, std::string_view name);
+  void editMixParam(int channel, int field, int value, bool record);
+  void editMixEffectsChannel(int channel, int pot, int value);
+  void sendMixRow(int channel, const MixChannelRow& row, const std::string& text);
+  void afterSoundPaste(const std::string& text, Bytes before);
+  void closeWriteWindow(DumpKind kind);
+  void finishProgramWrite();
+  void finishMixWrite();
+  void finishEffectsWrite();
+  void copyEffectsReceived();
+  void saveOnReceive(DumpKind kind, const Bytes& dump);
+  Bytes currentItem(DumpKind kind) const;
+  void recordValueStep(std::string text, std::string key, std::function<void()> undo, std::function<void()> redo);
+  void recordBufferStep(const std::string& text, DumpKind kind, int channel, Bytes before, Bytes after);
+  void restoreBuffer(DumpKind kind, int channel, const Bytes& dump);
+
+  PortService& ports_;
+  Scheduler& scheduler_;
+  UserInterface& ui_;
+  SessionPaths paths_;
+  AppState state_;
+  MidiLink link_;
+  ModelTables models_;
+  BankTables banks_;
+  ProgramRecord program_;
+  MixRecord mix_;
+  EffectsRecord effects_;
+  Bytes effectsEdited_;  // EffectsBuffer with the live edits made since it was loaded
+  GlobalRecord global_;
+  SoundClipboard soundClipboard_;
+  Clipboards clipboards_;
+  SendQueue sendQueue_;
+  UndoHistory undo_;
+  Settings settingsAsRead_;  // the settings file as last read, so untouched text survives a rewrite
+  SessionHooks hooks_;
+  BankChange lastBankChange_;
+  std::string setupCaption_;
+  std::string globalCaption_;
+  std::string mixLoaderStatus_;
+  int programWriteSlot_ = -1;
+  int mixWriteSlot_ = -1;
+  int effectsWriteSlot_ = -1;
+  int writeSteps_ = 0;
+  int undoSuppressed_ = 0;  // inside a compound step: its parts are not steps of their own
+  SingleTimer writeTimer_;
+  SingleTimer globalsSaveTimer_;
+  ReceivePool pool_;
+  CommunicationCheck trouble_;
+  BankTransmit transmit_;
+};
+
+}  // namespace pw
