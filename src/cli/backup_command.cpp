@@ -47,7 +47,7 @@ int runBackup(const Arguments& args, std::ostream& out, std::ostream& err) {
 const Command BackupCommand{
     .name = "backup",
     .usage = "backup --port NAME OUT",
-    .summary = "receive the user banks and the global data into a dump-all file",
+    .summary = "Receive the user banks and the global data into a dump-all file.",
     .help =
         "Asks the instrument behind the MIDI port NAME (both directions; 'virtual' for the built-in virtual\n"
         "instrument) for its user program, mix and effects banks and its global data, and writes them as one\n"

@@ -7,10 +7,10 @@
 #include "cli/cli_command.h"
 #include "cli/cli_files.h"
 #include "cli/cli_text.h"
-#include "cli/data_folder.h"
 #include "cli/name_export.h"
 #include "core/models/model_loader.h"
 #include "core/settings/user_paths.h"
+#include "core/util/install_layout.h"
 
 namespace pw::cli {
 

@@ -5,23 +5,37 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "core/util/version.h"
 
 namespace {
 
 constexpr std::string_view Program = "patchwright-cli";
 
 void printOverview(std::ostream& out) {
-  out << "usage: " << Program << " COMMAND ARGUMENTS...\n\nCommands:\n";
+  out << "Usage: " << Program
+      << " COMMAND ARGUMENTS...\n"
+         "The files of the Alesis QS synthesizers without a window: shows, converts, compares and renames them,\n"
+         "exports patch names, and backs up and restores the instrument's memory.\n"
+         "\n"
+         "Commands:\n";
   for (const pw::cli::Command* command : pw::cli::allCommands()) {
     std::string name(command->name);
     name.resize(10, ' ');
     out << "  " << name << command->summary << '\n';
   }
-  out << "\n'" << Program << " COMMAND --help' tells more about one command.\n";
+  out << "\nOptions:\n"
+         "  -h, --help  show this help and exit\n"
+         "  --version   show the version and exit\n"
+         "\n'"
+      << Program
+      << " COMMAND --help' tells more about one command.\n"
+         "\n"
+         "Exit status: 0 when the command did its work, 1 when it could not (the reason is on standard error),\n"
+         "2 when the command line was wrong.\n";
 }
 
 void printHelp(const pw::cli::Command& command, std::ostream& out) {
-  out << "usage: " << Program << ' ' << command.usage << "\n\n" << command.summary << '\n';
+  out << "Usage: " << Program << ' ' << command.usage << "\n\n" << command.summary << '\n';
   if (!command.help.empty()) out << '\n' << command.help;
 }
 
@@ -42,6 +56,10 @@ int main(int argc, char** argv) {
     printOverview(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;
   }
+  if (std::string_view(argv[1]) == "--version") {
+    std::cout << Program << ' ' << pw::programVersion() << '\n';
+    return 0;
+  }
   const pw::cli::Command* command = pw::cli::findCommand(argv[1]);
   if (!command) {
     std::cerr << Program << ": unknown command '" << argv[1] << "'\n";
@@ -60,7 +78,7 @@ int main(int argc, char** argv) {
     return status;
   } catch (const pw::cli::UsageError& e) {
     std::cout.flush();
-    std::cerr << Program << ' ' << command->name << ": " << e.what() << "\nusage: " << Program << ' ' << command->usage
+    std::cerr << Program << ' ' << command->name << ": " << e.what() << "\nUsage: " << Program << ' ' << command->usage
               << '\n';
     return 2;
   } catch (const pw::cli::Failure& e) {

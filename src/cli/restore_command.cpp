@@ -45,7 +45,7 @@ int runRestore(const Arguments& args, std::ostream& out, std::ostream& err) {
 const Command RestoreCommand{
     .name = "restore",
     .usage = "restore --port NAME IN",
-    .summary = "transmit the banks of a dump-all file into the user memory",
+    .summary = "Transmit the banks of a dump-all file into the user memory.",
     .help =
         "Sends the program, effects and mix banks of the dump-all file IN to the instrument behind the MIDI\n"
         "port NAME ('virtual' for the built-in virtual instrument), each item into its user slot. A progress\n"

@@ -17,12 +17,13 @@ std::optional<int> numberIn(const std::string& text, int lowest, int highest) {
 }  // namespace
 
 std::string VirtualQsUsage() {
-  return "Usage: patchwright-virtual-qs [--jack|--alsa] [--name NAME] [--model N] [--wire-speed] [--state FILE]\n"
-         "                             [--channel N] [--drop-every N] [--truncate-every N] [--truncate-by N]\n"
-         "                             [--delay-ms N] [--data DIR] [--verbose]\n"
+  return "Usage: patchwright-virtual-qs [OPTION]...\n"
          "A virtual QS instrument with the MIDI ports \"in\" and \"out\" under the client name NAME (default\n"
-         "\"Virtual QS\"; JACK numbers further clients of one name NAME-01, NAME-02, ...).\n"
+         "\"Virtual QS\"; JACK numbers further clients of one name NAME-01, NAME-02, ...). Runs until interrupted.\n"
+         "\n"
+         "Options:\n"
          "  --jack, --alsa      the MIDI system (default: the ALSA sequencer, else a running JACK server)\n"
+         "  --name NAME         the MIDI client name of the ports\n"
          "  --model N           0 QS7/QS8/QSR, 1 QS6.x, 2 QS6, 3 QuadraSynth/QS+Piano, 4 S4 Plus (default 0)\n"
          "  --wire-speed        take as long as a MIDI cable (320 microseconds a byte)\n"
          "  --state FILE        keep the user memory in FILE (a 79479-byte dump-all image) between runs\n"
@@ -30,8 +31,10 @@ std::string VirtualQsUsage() {
          "  --drop-every N      do not send every N-th reply\n"
          "  --truncate-every N  cut every N-th reply short by --truncate-by bytes (default 1)\n"
          "  --delay-ms N        send every reply N milliseconds late\n"
-         "  --data DIR          the folder with the factory name tables (models/...)\n"
-         "  --verbose           print every message received and sent\n";
+         "  --data DIR          the folder with the factory name tables (models/...; default: the installed one)\n"
+         "  --verbose           print every message received and sent\n"
+         "  -h, --help          show this help and exit\n"
+         "  --version           show the version and exit\n";
 }
 
 std::optional<VirtualQsCommandLine> Parse_VirtualQsCommandLine(const std::vector<std::string>& arguments,
@@ -64,6 +67,8 @@ std::optional<VirtualQsCommandLine> Parse_VirtualQsCommandLine(const std::vector
       line.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (arg == "--name") {
       const auto text = value();
       if (!text) return std::nullopt;

@@ -16,9 +16,10 @@ struct VirtualQsCommandLine {
   std::string name = "Virtual QS";       // --name: the MIDI client name of the ports "in" and "out"
   std::filesystem::path stateFile;       // --state: the user memory between runs
   bool verbose = false;                  // --verbose: every message in and out on standard output
-  bool help = false;
-  VirtualQsOptions options;  // --model, --wire-speed, --channel, --drop-every, --truncate-every,
-                             // --truncate-by, --delay-ms, --data
+  bool help = false;                     // --help, -h: the usage, and nothing else
+  bool version = false;                  // --version: the release, and nothing else
+  VirtualQsOptions options;              // --model, --wire-speed, --channel, --drop-every, --truncate-every,
+                                         // --truncate-by, --delay-ms, --data
 };
 
 // The parsed command line, or nothing with the reason in `error`.

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/util/atomic_file.h"
+#include "core/util/event_loop.h"
+#include "core/util/install_layout.h"
+#include "core/util/version.h"
 #include "midi/rtmidi/rtmidi_port_service.h"
 #include "virtualqs/command_line.h"
-#include "core/util/event_loop.h"
 #include "virtualqs/virtual_qs.h"
 
 namespace {
@@ -26,21 +28,6 @@ void catchStopSignals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-}
-
-// The factory name tables: installed beside the program, else the source tree it was built from.
-std::filesystem::path findFactoryData() {
-  std::error_code ignored;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  if (!self.empty()) {
-    const auto installed = self.parent_path().parent_path() / "share" / "patchwright" / "data";
-    if (std::filesystem::is_directory(installed / "models", ignored)) return installed;
-  }
-#ifdef PW_SOURCE_DATA_DIR
-  if (std::filesystem::is_directory(std::filesystem::path(PW_SOURCE_DATA_DIR) / "models", ignored))
-    return PW_SOURCE_DATA_DIR;
-#endif
-  return {};
 }
 
 pw::RtMidiPortService::Api apiOf(pw::VirtualQsCommandLine::Backend backend) {
@@ -99,9 +86,13 @@ int main(int argc, char** argv) {
     std::cout << pw::VirtualQsUsage();
     return 0;
   }
+  if (line->version) {
+    std::cout << "patchwright-virtual-qs " << pw::programVersion() << '\n';
+    return 0;
+  }
 
   pw::VirtualQsOptions options = line->options;
-  if (options.factoryDataDir.empty()) options.factoryDataDir = findFactoryData();
+  if (options.factoryDataDir.empty()) options.factoryDataDir = pw::factoryDataFolder();
 
   pw::EventLoop loop;
   pw::VirtualQs qs(loop, options);

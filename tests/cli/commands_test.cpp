@@ -47,10 +47,11 @@ class CliCommands : public ::testing::Test {
 };
 
 TEST_F(CliCommands, EveryCommandExplainsItselfWithHelp) {
-  for (const char* command : {"show", "names", "convert", "split", "merge", "rename", "diff", "dupes", "export"}) {
+  for (const char* command :
+       {"show", "names", "convert", "split", "merge", "rename", "diff", "dupes", "export", "backup", "restore"}) {
     const CliRun run = runCli({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
-    EXPECT_EQ(run.out.rfind(std::string("usage: patchwright-cli ") + command, 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(std::string("Usage: patchwright-cli ") + command, 0), 0u) << run.out;
   }
   EXPECT_EQ(runCli({"--help"}).status, 0);
   EXPECT_EQ(runCli({}).status, 2);

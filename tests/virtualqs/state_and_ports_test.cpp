@@ -65,6 +65,18 @@ TEST(CommandLine, TheProgramsOptionsAreRead) {
   EXPECT_TRUE(line->verbose);
 }
 
+TEST(CommandLine, HelpAndVersionAreRead) {
+  std::string error;
+  const auto version = Parse_VirtualQsCommandLine({"--version"}, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_TRUE(version->version);
+  EXPECT_FALSE(version->help);
+  const auto help = Parse_VirtualQsCommandLine({"-h"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_TRUE(help->help);
+  EXPECT_FALSE(help->version);
+}
+
 TEST(CommandLine, MistakesAreNamed) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{"--model", "5"}, "--model takes a number from 0 to 4"},

@@ -1,6 +1,6 @@
 #pragma once
-// Where the read-only factory data lives: the installed share folder beside the program, or the source tree's
-// data/ folder when the program runs from its build tree.
+// The window application's read-only data: the factory data folder (see core/util/install_layout.h) and the
+// help pages in it.
 
 #include <filesystem>
 
