@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test sanitize bench fuzz screenshots clean
+.PHONY: all deps configure build run test deb sanitize bench fuzz screenshots clean
 
 all: build
 
@@ -24,6 +24,15 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package of the programs $(BUILD) builds, made by CPack from the install rules (packaging/CMakeLists.txt
+# says why CPack) and copied to build/.
+deb: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pw_installed
+	rm -rf $(BUILD)/deb build/patchwright_*.deb
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/deb
+	cp $(BUILD)/deb/patchwright_*.deb build/
+	@echo "deb: $$(ls build/patchwright_*.deb)"
 
 sanitize:
 	cmake --preset sanitize >/dev/null
