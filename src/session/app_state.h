@@ -10,6 +10,7 @@
 
 #include "core/util/bytes.h"
 #include "midi/midi_link_state.h"
+#include "session/fill_guard.h"
 
 namespace pw {
 
@@ -102,10 +103,10 @@ struct AppState {
   bool StoreAfterWrite = false;
 
   int LastAnswer = 0;  // answer of the last question (1 OK, 0 Cancel)
-  // Held while controls are filled from a record, so that filling sends nothing. Kept apart from LastAnswer: an
-  // OK answered a moment ago must not silence the next real request.
-  int FillDepth = 0;
-  bool filling() const { return FillDepth > 0; }
+  // Held (FillGuard) while controls are filled from a record, by the session and the windows alike, so that
+  // filling sends nothing.
+  FillState Fill;
+  bool filling() const { return Fill.active(); }
 
   int PianoChannel = 0;
   int PianoVelocity = 100;

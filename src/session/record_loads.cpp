@@ -1,11 +1,11 @@
 // Making the buffers the shown items: the program, the mix, the effects and the global data are decoded into
 // their records; an item that was just written into a user slot is kept in the bank tables and the bank cache.
 #include "core/files/item_file.h"
-#include "session/file_flows/save_flows.h"
 #include "core/global/global_record.h"
 #include "core/mix/mix_channel.h"
 #include "core/program/program_name.h"
 #include "core/program/value_lists.h"
+#include "session/file_flows/save_flows.h"
 #include "session/session.h"
 
 namespace pw {
@@ -83,10 +83,11 @@ void Session::Load_Effects() {
   effects_ = Decode_Effects(state_.EffectsBuffer);
   effectsEdited_ = state_.EffectsBuffer;
   const int config = effects_.configuration();
-  ++state_.FillDepth;
-  state_.EffectsShownConfig = config >= 0 && config <= 4 ? config : -1;
-  notify(CoreEvent::EffectsLoaded);
-  --state_.FillDepth;
+  {
+    const FillGuard filling(state_.Fill);
+    state_.EffectsShownConfig = config >= 0 && config <= 4 ? config : -1;
+    notify(CoreEvent::EffectsLoaded);
+  }
   if (state_.StoreAfterWrite) {
     Store_UserEffects(state_.EffectsBank, state_.EffectsNumber);
   }

@@ -101,9 +101,10 @@ TEST_F(ScriptedSessionTest, ReceiveCurrentIsSentAfterAQuestionAnsweredOkButNotWh
   device.expect(editProgramRequest(0));
   session.Receive_Current(0);
 
-  ++state.FillDepth;
-  session.Receive_Current(0);
-  --state.FillDepth;
+  {
+    const FillGuard filling(state.Fill);
+    session.Receive_Current(0);
+  }
   clock.runDue();
   EXPECT_EQ(device.received.size(), 1u);
 }

@@ -9,12 +9,12 @@
 #include <algorithm>
 
 #include "core/program/value_lists.h"
-#include "session/session.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/fill_guard.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
@@ -263,11 +263,11 @@ MousePiano::MousePiano(Shell shell, QWidget* parent) : QWidget(parent), shell_(s
   layout->addLayout(controls);
   layout->addWidget(keyboard_, 1);
 
-  connect(channel_, &QSlider::valueChanged, this, guarded([this, &state](int value) {
+  connect(channel_, &QSlider::valueChanged, this, guarded(state.Fill, [this, &state](int value) {
             state.PianoChannel = value;
             showValues();
           }));
-  connect(velocity_, &QSlider::valueChanged, this, guarded([this, &state](int value) {
+  connect(velocity_, &QSlider::valueChanged, this, guarded(state.Fill, [this, &state](int value) {
             state.PianoVelocity = value;
             showValues();
           }));
@@ -278,8 +278,8 @@ MousePiano::MousePiano(Shell shell, QWidget* parent) : QWidget(parent), shell_(s
 }
 
 void MousePiano::Refresh_Sliders() {
-  const AppState& state = shell_.session.state();
-  FillGuard guard;
+  AppState& state = shell_.session.state();
+  const FillGuard filling(state.Fill);
   channel_->setValue(state.PianoChannel);
   velocity_->setValue(state.PianoVelocity);
   showValues();

@@ -27,7 +27,6 @@
 #include "gui/shell/window_geometry_store.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "gui/widgets/fill_guard.h"
 
 namespace pw::gui {
 
@@ -104,7 +103,7 @@ void MainWindow::buildCentre() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  panel_ = new PanelBar(centre);
+  panel_ = new PanelBar(session_.state().Fill, centre);
   panel_->setVisible(false);
   layout->addWidget(panel_);
 

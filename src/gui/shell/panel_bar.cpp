@@ -31,7 +31,7 @@ QIcon bankGridIcon() {
 
 }  // namespace
 
-PanelBar::PanelBar(QWidget* parent) : QWidget(parent) {
+PanelBar::PanelBar(FillState& fill, QWidget* parent) : QWidget(parent), fill_(fill) {
   setObjectName(QStringLiteral("PanelBar"));
 
   mixnam_ = new QLabel(QStringLiteral("Not Loaded"), this);
@@ -87,8 +87,8 @@ PanelBar::PanelBar(QWidget* parent) : QWidget(parent) {
   layout->addWidget(tabs_, 0, Qt::AlignBottom);
   layout->addStretch(1);
 
-  connect(tabs_, &QTabBar::currentChanged, this, guarded([this](int index) { Q_EMIT channelChosen(index); }));
-  connect(soundnam_, &QComboBox::activated, this, guarded([this](int index) {
+  connect(tabs_, &QTabBar::currentChanged, this, guarded(fill_, [this](int index) { Q_EMIT channelChosen(index); }));
+  connect(soundnam_, &QComboBox::activated, this, guarded(fill_, [this](int index) {
             if (soundnam_->count() > 1) {
               Q_EMIT channelChosen(index);
             }
@@ -97,7 +97,7 @@ PanelBar::PanelBar(QWidget* parent) : QWidget(parent) {
 }
 
 void PanelBar::setProgramNames(const QStringList& names, int current) {
-  FillGuard guard;
+  const FillGuard filling(fill_);
   soundnam_->clear();
   soundnam_->addItems(names.isEmpty() ? QStringList{QStringLiteral("Not Loaded")} : names);
   soundnam_->setCurrentIndex(std::clamp(current, 0, soundnam_->count() - 1));
@@ -111,7 +111,7 @@ void PanelBar::setMixMode(bool mixMode) {
 }
 
 void PanelBar::setCurrentChannel(int channel) {
-  FillGuard guard;
+  const FillGuard filling(fill_);
   tabs_->setCurrentIndex(channel);
   if (soundnam_->count() > channel) {
     soundnam_->setCurrentIndex(channel);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "session/fill_guard.h"
+
 class QComboBox;
 class QLabel;
 class QTabBar;
@@ -15,7 +17,8 @@ namespace pw::gui {
 class PanelBar final : public QWidget {
   Q_OBJECT
  public:
-  explicit PanelBar(QWidget* parent = nullptr);
+  // `fill` is the program's fill guard: the bar's own fills are not taken for the user's choices.
+  explicit PanelBar(FillState& fill, QWidget* parent = nullptr);
 
   // Program mode: one entry; Mix mode: sixteen entries, the current channel selected. Fills without signals.
   void setProgramNames(const QStringList& names, int current);
@@ -34,6 +37,7 @@ class PanelBar final : public QWidget {
   void bankSelectClicked();
 
  private:
+  FillState& fill_;
   QLabel* mixnam_;
   QComboBox* soundnam_;
   QToolButton* selectSw_;

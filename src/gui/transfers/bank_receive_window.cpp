@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/transfers/transfer_controls.h"
 #include "gui/widgets/fill_guard.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
@@ -75,7 +75,7 @@ BankReceiveWindow::BankReceiveWindow(Shell shell, QWidget* parent) : QDialog(par
 
   connect(start_, &QPushButton::clicked, this, &BankReceiveWindow::Start);
   connect(defaultPanel_, &QToolButton::clicked, this, &BankReceiveWindow::Default_Interval);
-  connect(slider_, &QSlider::valueChanged, this, guarded([this](int value) {
+  connect(slider_, &QSlider::valueChanged, this, guarded(shell_.session.state().Fill, [this](int value) {
             shell_.session.pool().Set_IntervalSlider(value);
             showInterval();
           }));
@@ -103,7 +103,7 @@ void BankReceiveWindow::Prepare() {
 void BankReceiveWindow::showInterval() {
   const ReceivePool& pool = shell_.session.pool();
   const QString tip = qText(pool.intervalTooltip());
-  FillGuard guard;
+  const FillGuard filling(shell_.session.state().Fill);
   slider_->setValue(pool.intervalSlider());
   interval_->setText(QStringLiteral("%1 mS").arg(slider_->value() * MillisecondsPerStep));
   setTip(interval_, tip);

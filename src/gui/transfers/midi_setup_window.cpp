@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/transfers/transfer_controls.h"
 #include "gui/widgets/fill_guard.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
@@ -147,8 +147,9 @@ void MidiSetupWindow::build() {
     watched->installEventFilter(this);
   }
 
-  connect(keepChannel_, &QCheckBox::toggled, this,
-          guarded([this](bool on) { shell_.session.state().Link.KeepExternalChannel = on; }));
+  connect(keepChannel_, &QCheckBox::toggled, this, guarded(shell_.session.state().Fill, [this](bool on) {
+            shell_.session.state().Link.KeepExternalChannel = on;
+          }));
   connect(stop_, &QPushButton::clicked, this, &MidiSetupWindow::Stop);
   connect(start_, &QPushButton::clicked, this, &MidiSetupWindow::Start);
   connect(exit, &QPushButton::clicked, this, &MidiSetupWindow::Exit);
@@ -158,7 +159,7 @@ void MidiSetupWindow::build() {
 void MidiSetupWindow::fill() {
   const MidiLink& link = shell_.session.link();
   const MidiLinkState& ports = shell_.session.state().Link;
-  FillGuard guard;
+  const FillGuard filling(shell_.session.state().Fill);
   fillList(qsIn_, link.InputDevices(), ports.MidiInQsDevice);
   fillList(qsOut_, link.OutputDevices(), ports.MidiOutQsDevice);
   fillList(externalIn_, link.InputDevices(), ports.ExternalInDevice);
@@ -168,7 +169,7 @@ void MidiSetupWindow::fill() {
 
 void MidiSetupWindow::fillEnableBoxes() {
   const MidiLinkState& ports = shell_.session.state().Link;
-  FillGuard guard;
+  const FillGuard filling(shell_.session.state().Fill);
   qsInEnabled_->setChecked(ports.MidiInQsEnabled);
   qsOutEnabled_->setChecked(ports.MidiOutQsEnabled);
   externalEnabled_->setChecked(ports.ExternalInEnabled);
@@ -196,7 +197,7 @@ void MidiSetupWindow::Stop() {
 
 void MidiSetupWindow::Start() {
   {
-    FillGuard guard;
+    const FillGuard filling(shell_.session.state().Fill);
     qsInEnabled_->setChecked(true);
     qsOutEnabled_->setChecked(true);
   }

@@ -200,7 +200,7 @@ int WriteWindow::initialSlot() const {
 }
 
 void WriteWindow::fill() {
-  FillGuard guard;
+  const FillGuard filling(shell_.session.state().Fill);
   (void)shell_.session.banks().Open_BankCache(UserBank);
   setWindowTitle(caption());
   slots_->clear();

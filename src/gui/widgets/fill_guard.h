@@ -1,33 +1,19 @@
 #pragma once
-// The one fill guard of every window: while code fills controls from a record, the controls' change handlers must
-// not send anything. A FillGuard is held for the length of the fill (nested fills are fine); handlers made with
-// `guarded` return at once while any guard is held.
-//
-// The guard is kept apart from the answer of the question boxes, so an OK answered a moment ago never silences the
-// next real change.
+// Change handlers of hand-made controls that do nothing while the window is being filled. Controls of the widget
+// kit guard themselves; `guarded` is for the few plain Qt controls a window wires up by hand. The guard itself is
+// the session's (AppState::Fill): the windows and the session share one.
 
 #include <utility>
 
+#include "session/fill_guard.h"
+
 namespace pw::gui {
 
-class FillGuard {
- public:
-  FillGuard() { ++depth_; }
-  ~FillGuard() { --depth_; }
-  FillGuard(const FillGuard&) = delete;
-  FillGuard& operator=(const FillGuard&) = delete;
-
-  static bool active() { return depth_ > 0; }
-
- private:
-  static inline int depth_ = 0;
-};
-
-// A change handler that does nothing while controls are being filled.
+// A change handler that does nothing while `fill` is held.
 template <typename Handler>
-auto guarded(Handler handler) {
-  return [handler = std::move(handler)](auto&&... args) {
-    if (!FillGuard::active()) {
+auto guarded(const FillState& fill, Handler handler) {
+  return [&fill, handler = std::move(handler)](auto&&... args) {
+    if (!fill.active()) {
       handler(std::forward<decltype(args)>(args)...);
     }
   };
