@@ -1,0 +1,25 @@
+#include "gui/widgets/field_check_box.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+
+namespace pw::gui {
+
+FieldCheckBox::FieldCheckBox(const ControlContext& context, const FieldRow& row, FieldSetter setter,
+                             const QString& text, QWidget* parent)
+    : FieldControl(context, row, std::move(setter), parent) {
+  box_ = new QCheckBox(text.isEmpty() ? accessibleName() : text, this);
+  setFocusPart(box_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(box_);
+  connect(box_, &QCheckBox::pressed, this, &FieldControl::pressed);
+  connect(box_, &QCheckBox::clicked, this, [this](bool ticked) { change(ticked ? this->row().max : this->row().min); });
+  fill(value());
+}
+
+void FieldCheckBox::show(int value) { box_->setChecked(value != row().min); }
+
+void FieldCheckBox::nameParts(const QString& name) { box_->setObjectName(name + QStringLiteral("_box")); }
+
+}  // namespace pw::gui
