@@ -177,14 +177,6 @@ void PianoKeyboard::releaseAll() {
   lastStruck_ = -1;
 }
 
-void PianoKeyboard::Drag_Across(const std::vector<int>& notes) {
-  for (const int note : notes) {
-    if (note >= 0 && note < KeyCount && note != lastStruck_) {
-      strike(note);
-    }
-  }
-}
-
 void PianoKeyboard::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const int note = noteAt(event->position().toPoint());

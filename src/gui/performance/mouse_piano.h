@@ -56,8 +56,6 @@ class PianoKeyboard final : public QWidget {
   // The key under a point of this widget (black keys lie over the white ones), -1 for none.
   int noteAt(QPoint position) const;
   const std::vector<int>& heldNotes() const { return held_; }
-  // Strikes the keys as a drag across them would, and holds them (the screenshots show the piano being played).
-  void Drag_Across(const std::vector<int>& notes);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -21,7 +21,6 @@ class SendQueueWindow final : public QDialog {
 
   // Follows the queue: shows the window while it sends, closes it when it is done.
   void Follow();
-  QProgressBar* progress() const { return progress_; }
 
  protected:
   void reject() override {}  // it ends with the queue, not before

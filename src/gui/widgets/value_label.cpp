@@ -8,6 +8,7 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Sunken);
   setAlignment(Qt::AlignCenter);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000")) + 8);
 }
 

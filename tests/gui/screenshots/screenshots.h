@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of every window in a representative state, one PNG per window named by its objectName, for reviewing
-// the look without a person at the screen.
+// Pictures of every window in a representative state, one PNG per window named by its objectName, and one of the
+// widget kit, for reviewing the look without a person at the screen.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "gui/app/screenshots.h"
+#include "screenshots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -6,11 +6,12 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QThread>
 #include <cstdio>
+#include <vector>
 
-#include "session/session.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -20,7 +21,9 @@
 #include "gui/shell/message_boxes.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "gui/transfers/transfer_pictures.h"
+#include "kit_gallery.h"
+#include "session/session.h"
+#include "transfer_pictures.h"
 
 namespace pw::gui {
 
@@ -34,6 +37,19 @@ void settle(int milliseconds) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(5);
   }
+}
+
+// The mouse drags across the keys and stays down, so the chord is held while the picture is taken.
+void holdChord(PianoKeyboard& keys, const std::vector<int>& notes) {
+  const auto send = [&keys](QEvent::Type type, int note) {
+    const QRect area = keys.key(note)->geometry();
+    const QPointF at(area.center().x(), area.bottom() - 4);
+    const Qt::MouseButton button = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, keys.mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&keys, &event);
+  };
+  send(QEvent::MouseButtonPress, notes.front());
+  for (const int note : notes) send(QEvent::MouseMove, note);
 }
 
 class Shooter {
@@ -80,7 +96,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   }
   auto* piano = qobject_cast<MousePiano*>(main.registry().existing(windows::MousePiano));
   if (piano != nullptr) {
-    piano->keyboard()->Drag_Across({60, 64, 67, 72});  // a chord held on the piano
+    holdChord(*piano->keyboard(), {60, 64, 67, 72});
   }
   shooter.shoot(main);
   if (piano != nullptr) {
@@ -131,6 +147,10 @@ int takeScreenshots(Application& app, const QString& folder) {
     shooter.shoot(*help);
     help->hide();
   }
+
+  KitGallery gallery;
+  shooter.shoot(gallery);
+  gallery.hide();
 
   stageTransferWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.

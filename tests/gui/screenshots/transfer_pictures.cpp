@@ -1,4 +1,4 @@
-#include "gui/transfers/transfer_pictures.h"
+#include "transfer_pictures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,13 +11,12 @@
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
-#include "session/session.h"
 #include "gui/app/application.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "gui/transfers/send_queue_window.h"
 #include "gui/transfers/troubleshooting_window.h"
+#include "session/session.h"
 #include "virtualqs/virtual_qs.h"
 
 namespace pw::gui {
@@ -60,7 +59,8 @@ void showProgress(QWidget* window, int value, int maximum, const QString& status
     bar->setMaximum(maximum);
     bar->setValue(value);
   }
-  if (auto* line = window->findChild<QLabel*>(QStringLiteral("lblStatus"))) {
+  auto* line = window->findChild<QLabel*>(QStringLiteral("lblStatus"));
+  if (line != nullptr && !status.isEmpty()) {
     line->setText(status);
   }
 }
@@ -90,10 +90,7 @@ void stageTransferWindowsForPictures(Application& app) {
   session.Receive_Bank(ReceivePrograms, UserBank);
   showProgress(windows.existing(windows::BankReceive), 42, 127, QStringLiteral("Received User Program : 43"));
 
-  if (auto* queue = windows.windowAs<SendQueueWindow>(windows::SendQueue)) {
-    queue->progress()->setMaximum(20);
-    queue->progress()->setValue(8);
-  }
+  showProgress(windows.window(windows::SendQueue), 8, 20, {});
 }
 
 }  // namespace pw::gui
