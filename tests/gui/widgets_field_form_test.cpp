@@ -2,6 +2,7 @@
 // refill shows the record in all of them without sending, a user change reaches the window's send once with its
 // row, the program's one fill guard silences every control while anyone fills, and the arrow keys move the field
 // last pressed, at once and every 100 ms while held.
+#include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -118,14 +119,24 @@ void FieldFormTest::everyListedControlIsMadeNamedAndCaptioned() {
   QCOMPARE(pitch->slider()->accessibleName(), QStringLiteral("Semitone"));
 
   // Each caption labels its control: the part that takes the focus is its buddy.
-  QLabel* caption = form->caption(QStringLiteral("vsaa_0"));
+  QLabel* caption = pitch->caption();
   QVERIFY(caption != nullptr);
   QCOMPARE(caption->text(), QStringLiteral("SmT"));
+  QCOMPARE(caption->objectName(), QStringLiteral("vsaa_0_caption"));
   QCOMPARE(caption->buddy(), pitch->slider());
+  // Screen readers announce the part with the focus by its caption.
+  for (FieldControl* control : form->controls()) {
+    if (control->caption() == nullptr) continue;
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(control->focusProxy());
+    QVERIFY(announced != nullptr);
+    const auto labels = announced->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), control->caption());
+  }
   auto* afterTouch = form->controlAs<DragLabel>(QStringLiteral("dlaa_12"));
-  QCOMPARE(form->caption(QStringLiteral("dlaa_12"))->buddy(), afterTouch->label());
-  QVERIFY(form->caption(QStringLiteral("KeyTrack")) == nullptr);
-  QCOMPARE(form->caption(QStringLiteral("LfoTrigger"))->buddy(),
+  QCOMPARE(afterTouch->caption()->buddy(), afterTouch->label());
+  QVERIFY(form->control(QStringLiteral("KeyTrack"))->caption() == nullptr);
+  QCOMPARE(form->control(QStringLiteral("LfoTrigger"))->caption()->buddy(),
            form->controlAs<ListLabel>(QStringLiteral("LfoTrigger"))->button());
   QVERIFY(form->control(QStringLiteral("nothing")) == nullptr);
 }

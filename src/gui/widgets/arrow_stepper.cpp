@@ -1,7 +1,5 @@
 #include "gui/widgets/arrow_stepper.h"
 
-#include <QBoxLayout>
-
 #include "gui/widgets/value_label.h"
 
 namespace pw::gui {
@@ -12,10 +10,7 @@ ArrowStepper::ArrowStepper(const ControlContext& context, const FieldRow& row, F
   label_ = new ValueLabel(this);
   arrows_ = new ArrowPair(*this, orientation, context.scheduler, this);
   setFocusPart(label_, ArrowKeys::Step);
-  QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
-                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(this));
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
+  QBoxLayout* layout = body(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   layout->addWidget(label_, 1);
   layout->addWidget(arrows_, 0, Qt::AlignCenter);
   connect(label_, &ValueLabel::pressed, this, &FieldControl::pressed);

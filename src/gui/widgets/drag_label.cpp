@@ -1,6 +1,5 @@
 #include "gui/widgets/drag_label.h"
 
-#include <QBoxLayout>
 #include <QMouseEvent>
 #include <cmath>
 
@@ -15,9 +14,7 @@ DragLabel::DragLabel(const ControlContext& context, const FieldRow& row, FieldSe
   label_->setCursor(Qt::SizeHorCursor);
   label_->installEventFilter(this);
   setFocusPart(label_, ArrowKeys::Step);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
+  QBoxLayout* layout = body(QBoxLayout::LeftToRight);
   layout->addWidget(label_, 1);
   if (arrows == Arrows::Shown) {
     arrows_ = new ArrowPair(*this, Qt::Horizontal, context.scheduler, this);

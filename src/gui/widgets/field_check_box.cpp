@@ -1,6 +1,5 @@
 #include "gui/widgets/field_check_box.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 
 namespace pw::gui {
@@ -10,12 +9,15 @@ FieldCheckBox::FieldCheckBox(const ControlContext& context, const FieldRow& row,
     : FieldControl(context, row, std::move(setter), parent) {
   box_ = new QCheckBox(text.isEmpty() ? accessibleName() : text, this);
   setFocusPart(box_);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(box_);
+  body(QBoxLayout::LeftToRight)->addWidget(box_);
   connect(box_, &QCheckBox::pressed, this, &FieldControl::pressed);
   connect(box_, &QCheckBox::clicked, this, [this](bool ticked) { change(ticked ? this->row().max : this->row().min); });
   fill(value());
+}
+
+void FieldCheckBox::setCaption(const QString& caption, CaptionPlace place) {
+  Q_UNUSED(place);
+  box_->setText(caption);
 }
 
 void FieldCheckBox::show(int value) { box_->setChecked(value != row().min); }

@@ -15,6 +15,8 @@ class FieldCheckBox final : public FieldControl {
                 QWidget* parent = nullptr);
 
   QCheckBox* box() const { return box_; }
+  // A check box is named by its own text.
+  void setCaption(const QString& caption, CaptionPlace place = CaptionPlace::Above) override;
 
  protected:
   void show(int value) override;

@@ -1,6 +1,8 @@
 #include "gui/widgets/field_control.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <algorithm>
 
 #include "gui/widgets/qt_text.h"
@@ -8,10 +10,47 @@
 namespace pw::gui {
 
 FieldControl::FieldControl(const ControlContext& context, const FieldRow& row, FieldSetter setter, QWidget* parent)
-    : QWidget(parent), context_(context), row_(row), setter_(std::move(setter)), value_(row.initial) {
+    : QWidget(parent),
+      frame_(new QGridLayout(this)),
+      context_(context),
+      row_(row),
+      setter_(std::move(setter)),
+      value_(row.initial) {
+  frame_->setContentsMargins(0, 0, 0, 0);
+  frame_->setSpacing(2);
   setAccessibleName(qText(row_.name));
   if (!row_.help.empty()) setToolTip(qText(row_.help));
-  connect(this, &QObject::objectNameChanged, this, [this](const QString& name) { nameParts(name); });
+  connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+    if (caption_ != nullptr) caption_->setObjectName(name + QStringLiteral("_caption"));
+    nameParts(name);
+  });
+}
+
+QBoxLayout* FieldControl::body(QBoxLayout::Direction direction) {
+  if (body_ == nullptr) {
+    body_ = new QBoxLayout(direction);
+    body_->setContentsMargins(0, 0, 0, 0);
+    body_->setSpacing(2);
+    frame_->addLayout(body_, 1, 1);
+    frame_->setRowStretch(1, 1);
+    frame_->setColumnStretch(1, 1);
+  }
+  return body_;
+}
+
+void FieldControl::setCaption(const QString& caption, CaptionPlace place) {
+  if (caption_ == nullptr) caption_ = new QLabel(this);
+  caption_->setBuddy(focusProxy() != nullptr ? focusProxy() : this);
+  caption_->setText(caption);
+  caption_->setObjectName(objectName() + QStringLiteral("_caption"));
+  frame_->removeWidget(caption_);
+  if (place == CaptionPlace::Left) {
+    caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    frame_->addWidget(caption_, 1, 0);
+  } else {
+    caption_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    frame_->addWidget(caption_, 0, 1);
+  }
 }
 
 void FieldControl::setFocusPart(QWidget* part, ArrowKeys keys) {

@@ -9,6 +9,7 @@
 //
 // Controls are made by FieldForm from a window's list of control specs; they can also be made one by one.
 
+#include <QBoxLayout>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,9 @@
 #include "core/util/scheduler.h"
 #include "gui/widgets/value_text.h"
 #include "session/fill_guard.h"
+
+class QGridLayout;
+class QLabel;
 
 namespace pw::gui {
 
@@ -29,6 +33,9 @@ struct ControlContext {
   Scheduler& scheduler;
   ValueTexts texts = {};
 };
+
+// Where a control's caption sits.
+enum class CaptionPlace { Above, Left };
 
 class FieldControl : public QWidget {
   Q_OBJECT
@@ -44,6 +51,11 @@ class FieldControl : public QWidget {
   void step(int direction);
   // The text the control shows for a value: the window's text when it has one, else the kit's own.
   QString text(int value) const;
+  // A label beside the control that names it. It is the buddy of the part that takes the focus, and its sibling,
+  // so screen readers announce the part by the caption and its mnemonic gives it the focus.
+  virtual void setCaption(const QString& caption, CaptionPlace place = CaptionPlace::Above);
+  QLabel* caption() const { return caption_; }
+
   // Whether a press on this control makes its field the one the arrow keys and the repeat move (value labels,
   // sliders, arrows); lists, pictures and boxes take that away instead.
   virtual bool takesArrowKeys() const { return false; }
@@ -63,6 +75,8 @@ class FieldControl : public QWidget {
   virtual void show(int value) = 0;
   // The kit's text when the window has none (note-name labels show note names whatever the row says).
   virtual QString ownText(int value) const { return fieldValueText(row_, value); }
+  // The layout the control's parts go into (made on first use), beside the caption's place.
+  QBoxLayout* body(QBoxLayout::Direction direction);
   // Names the inner parts after the control's objectName.
   virtual void nameParts(const QString& name) { Q_UNUSED(name); }
   // The part a caption labels and keyboard focus goes to; accessible name and tooltip are set on it too. A part
@@ -72,6 +86,9 @@ class FieldControl : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QGridLayout* frame_;
+  QBoxLayout* body_ = nullptr;
+  QLabel* caption_ = nullptr;
   ControlContext context_;
   FieldRow row_;
   FieldSetter setter_;

@@ -1,9 +1,7 @@
 #include "gui/widgets/field_form.h"
 
-#include <QBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "gui/widgets/arrow_stepper.h"
 #include "gui/widgets/drag_label.h"
@@ -49,15 +47,8 @@ FieldControl* FieldForm::add(const ControlSpec& spec, QWidget* parent) {
   if (parent == nullptr) parent = window_;
   FieldControl* control = make(spec, parent);
   control->setObjectName(spec.name);
-  QLabel* caption = nullptr;
-  if (!spec.caption.isEmpty() && spec.kind != ControlKind::CheckBox) {
-    caption = new QLabel(spec.caption, parent);
-    caption->setObjectName(spec.name + QStringLiteral("_caption"));
-    // The caption names the control for screen readers and gives a mnemonic the focus.
-    caption->setBuddy(control->focusProxy() != nullptr ? control->focusProxy() : control);
-  }
+  if (!spec.caption.isEmpty()) control->setCaption(spec.caption, spec.captionPlace);
   controls_.push_back(control);
-  captions_.push_back(caption);
   watch(*control);
   return control;
 }
@@ -65,26 +56,8 @@ FieldControl* FieldForm::add(const ControlSpec& spec, QWidget* parent) {
 QGridLayout* FieldForm::grid(const std::vector<ControlSpec>& specs) {
   auto* layout = new QGridLayout;
   for (const ControlSpec& spec : specs) {
-    FieldControl* control = add(spec);
-    QLabel* caption = captions_.back();
     const GridPlace& at = spec.place;
-    if (caption == nullptr) {
-      layout->addWidget(control, at.row, at.column, at.rowSpan, at.columnSpan);
-      continue;
-    }
-    QBoxLayout* cell = nullptr;
-    if (spec.captionPlace == CaptionPlace::Left) {
-      cell = new QHBoxLayout;
-      caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-      cell = new QVBoxLayout;
-      caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    }
-    cell->setContentsMargins(0, 0, 0, 0);
-    cell->setSpacing(2);
-    cell->addWidget(caption);
-    cell->addWidget(control, 1);
-    layout->addLayout(cell, at.row, at.column, at.rowSpan, at.columnSpan);
+    layout->addWidget(add(spec), at.row, at.column, at.rowSpan, at.columnSpan);
   }
   return layout;
 }
@@ -97,13 +70,6 @@ void FieldForm::fill(const ValueOf& valueOf) {
 FieldControl* FieldForm::control(const QString& name) const {
   for (FieldControl* control : controls_) {
     if (control->objectName() == name) return control;
-  }
-  return nullptr;
-}
-
-QLabel* FieldForm::caption(const QString& name) const {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i]->objectName() == name) return captions_[i];
   }
   return nullptr;
 }

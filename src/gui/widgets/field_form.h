@@ -1,17 +1,18 @@
 #pragma once
 // A window's controls as a list plus a layout. The window lists its controls (kind, objectName, field row, caption,
-// place); the form makes each one, names it, binds it to the window's send, labels it with its caption for screen
-// readers, lays the list out in a grid, and refills them all from the record in one fill:
+// place); the form makes each one, names it, binds it to the window's send, captions it (the caption labels it for
+// screen readers), lays the list out in a grid, and refills them all from the record in one fill. The form belongs
+// to the window (a child QObject):
 //
-//   FieldForm form({.fill = state.Fill, .scheduler = scheduler}, [&](const FieldRow& row, int value) {
-//     session.Send_SoundParam(row.number, value);
-//   }, this);
-//   pitchBox->setLayout(form.grid({
-//       {.kind = ControlKind::VerticalSlider, .name = "vsaa_0", .row = SoundField(8), .caption = "SmT",
-//        .arrows = Arrows::Shown, .place = {0, 0}},
-//       {.kind = ControlKind::ListLabel, .name = "Detune", .row = SoundField(10), .place = {0, 1}},
+//   form_ = new FieldForm({.fill = state.Fill, .scheduler = scheduler, .texts = waveNames},
+//                         [&session](const FieldRow& row, int value) { session.Send_SoundParam(row.number, value); },
+//                         this);
+//   pitchBox->setLayout(form_->grid({
+//       {.kind = ControlKind::VerticalSlider, .name = QStringLiteral("vsaa_0"), .row = soundRow(8),
+//        .caption = QStringLiteral("SmT"), .arrows = Arrows::Shown, .place = {0, 0}},
+//       {.kind = ControlKind::ListLabel, .name = QStringLiteral("Detune"), .row = soundRow(10), .place = {0, 1}},
 //   }));
-//   form.fill([&](const FieldRow& row) { return record.value(row.number); });
+//   form_->fill([&record](const FieldRow& row) { return record.value(row.number); });
 //
 // The form also gives the window its arrow keys: the field last pressed with the mouse (a slider, value label or
 // arrow) or reached with Tab is the one Left/Down and Right/Up move, once at the press and every 100 ms while the
@@ -29,7 +30,6 @@
 #include "gui/widgets/step_repeat.h"
 
 class QGridLayout;
-class QLabel;
 
 namespace pw::gui {
 
@@ -51,15 +51,13 @@ struct GridPlace {
   int columnSpan = 1;
 };
 
-enum class CaptionPlace { Above, Left };
-
 struct ControlSpec {
   ControlKind kind = ControlKind::DragLabel;
   QString name;                  // the objectName (`vsaa_0`); the control's parts are named after it
   FieldRow row;                  // the field; its display name is the accessible name
   QString caption = {};          // a label beside the control that names it; check boxes carry theirs as their text
   Arrows arrows = Arrows::None;  // the arrow pair of a slider or drag label
-  GridPlace place = {};          // the cell grid() puts it in, caption included
+  GridPlace place = {};          // the cell grid() puts it in, caption included (the caption is the control's)
   CaptionPlace captionPlace = CaptionPlace::Above;
   FieldSetter setter = {};  // empty: the form's send with this row
   QIcon pictures = {};      // toggle pictures (off and on states); empty: the kit's lamp
@@ -77,7 +75,7 @@ class FieldForm final : public QObject {
 
   // Makes, names and binds one control, a child of `parent` (the window when nullptr), with its caption.
   FieldControl* add(const ControlSpec& spec, QWidget* parent = nullptr);
-  // Adds every control of the list and places each in its cell of a new grid (caption above or left of it).
+  // Adds every control of the list and places each, with its caption, in its cell of a new grid.
   QGridLayout* grid(const std::vector<ControlSpec>& specs);
 
   // Shows the record's values in every control, under one fill: nothing is sent.
@@ -89,7 +87,6 @@ class FieldForm final : public QObject {
   Control* controlAs(const QString& name) const {
     return qobject_cast<Control*>(control(name));
   }
-  QLabel* caption(const QString& name) const;
 
   // The field the arrow keys move (nullptr for none).
   FieldControl* arrowField() const { return arrowField_; }
@@ -109,7 +106,6 @@ class FieldForm final : public QObject {
   Send send_;
   QWidget* window_;
   std::vector<FieldControl*> controls_;
-  std::vector<QLabel*> captions_;  // per control, nullptr where it has none
   QPointer<FieldControl> arrowField_;
   StepRepeat repeat_;
 };

@@ -1,7 +1,6 @@
 #include "gui/widgets/field_slider.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSlider>
@@ -48,20 +47,17 @@ FieldSlider::FieldSlider(const ControlContext& context, const FieldRow& row, Fie
   if (arrows == Arrows::Shown) arrows_ = new ArrowPair(*this, orientation, context.scheduler, this);
   setFocusPart(slider_);
 
-  QBoxLayout* layout = nullptr;
   if (orientation == Qt::Vertical) {
-    layout = new QVBoxLayout(this);
+    QBoxLayout* layout = body(QBoxLayout::TopToBottom);
     layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addWidget(slider_, 1, Qt::AlignHCenter);
     if (arrows_ != nullptr) layout->addWidget(arrows_, 0, Qt::AlignHCenter);
   } else {
-    layout = new QHBoxLayout(this);
+    QBoxLayout* layout = body(QBoxLayout::LeftToRight);
     if (arrows_ != nullptr) layout->addWidget(arrows_);
     layout->addWidget(slider_, 1);
     layout->addWidget(label_);
   }
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
 
   connect(slider_, &QSlider::sliderPressed, this, &FieldControl::pressed);
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { change(value); });

@@ -1,6 +1,5 @@
 #include "gui/widgets/list_label.h"
 
-#include <QBoxLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -14,9 +13,7 @@ ListLabel::ListLabel(const ControlContext& context, const FieldRow& row, FieldSe
   button_->setFocusPolicy(Qt::StrongFocus);
   button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPart(button_);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(button_);
+  body(QBoxLayout::LeftToRight)->addWidget(button_);
   connect(button_, &QToolButton::pressed, this, &FieldControl::pressed);
   connect(button_, &QToolButton::clicked, this, &ListLabel::popList);
   fill(value());

@@ -1,6 +1,5 @@
 #include "gui/widgets/toggle_picture.h"
 
-#include <QBoxLayout>
 #include <QPainter>
 #include <QToolButton>
 
@@ -41,9 +40,7 @@ TogglePicture::TogglePicture(const ControlContext& context, const FieldRow& row,
   button_->setIconSize(QSize(36, 20));
   button_->setFocusPolicy(Qt::StrongFocus);
   setFocusPart(button_);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(button_);
+  body(QBoxLayout::LeftToRight)->addWidget(button_);
   connect(button_, &QToolButton::pressed, this, &FieldControl::pressed);
   connect(button_, &QToolButton::clicked, this,
           [this] { change(value() == this->row().min ? this->row().max : this->row().min); });
