@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QMenu>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -36,6 +37,14 @@ struct SetterLog {
     return [this](int value) { values.push_back(value); };
   }
 };
+
+// The entry of a popped value list with this text (nullptr when there is none).
+inline QAction* entry(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
 
 // One window holding the control under test, shown (offscreen) so the mouse and keys reach it.
 struct KitBench {

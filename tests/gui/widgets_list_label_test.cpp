@@ -12,17 +12,6 @@ using namespace pw;
 using namespace pw::gui;
 using namespace pw::gui::test;
 
-namespace {
-
-QAction* entry(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 class ListLabelTest : public QObject {
   Q_OBJECT
 

@@ -10,17 +10,6 @@ using namespace pw;
 using namespace pw::gui;
 using namespace pw::gui::test;
 
-namespace {
-
-QAction* entry(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 class NoteNameTest : public QObject {
   Q_OBJECT
 

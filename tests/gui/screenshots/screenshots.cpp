@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QThread>
 #include <cstdio>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "gui/shell/message_boxes.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "gui_harness.h"
 #include "kit_gallery.h"
 #include "session/session.h"
 #include "transfer_pictures.h"
@@ -30,14 +29,7 @@ namespace pw::gui {
 namespace {
 
 // Lets replies of the virtual instrument arrive and windows lay themselves out.
-void settle(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-}
+using test::settle;
 
 // The mouse drags across the keys and stays down, so the chord is held while the picture is taken.
 void holdChord(PianoKeyboard& keys, const std::vector<int>& notes) {
