@@ -31,14 +31,14 @@ void diffSound(Changes& changes, const ProgramRecord& a, const ProgramRecord& b,
   // A normal Sound and a drum kit share no field but the mode: the rest of their bits mean different things.
   if (a.isDrumKit(s) != b.isDrumKit(s)) return;
   if (!a.isDrumKit(s)) {
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+    for (const FieldRow& row : SoundFieldTable().subspan(1))
       changes.compare(sound + std::string(row.name), a.sound(s, row.number), b.sound(s, row.number));
     return;
   }
   for (int d = 0; d < DrumCount; ++d)
-    for (const DrumFieldRow& row : DrumFieldTable())
-      changes.compare(sound + "drum " + std::to_string(d + 1) + " " + std::string(row.meaning),
-                      a.drum(d, s, row.number), b.drum(d, s, row.number));
+    for (const FieldRow& row : DrumFieldTable())
+      changes.compare(sound + "drum " + std::to_string(d + 1) + " " + std::string(row.name), a.drum(d, s, row.number),
+                      b.drum(d, s, row.number));
   changes.compare(sound + std::string(SoundField(SoundEnableField).name), a.sound(s, SoundEnableField),
                   b.sound(s, SoundEnableField));
 }
@@ -64,10 +64,10 @@ std::vector<ParameterChange> diffMixes(ByteView dumpA, ByteView dumpB) {
   changes.compare(std::string(MixFxProgramChannelField().name), a.FxProgramChannel, b.FxProgramChannel);
   changes.compare(std::string(MixFxChannelField().name), a.FxChannel, b.FxChannel);
   for (int c = 0; c < MixChannelCount; ++c)
-    for (const MixChannelField& field : MixChannelFields())
-      changes.compare("channel " + std::to_string(c + 1) + " " + std::string(field.caption),
-                      a.Channels[static_cast<std::size_t>(c)][field.param],
-                      b.Channels[static_cast<std::size_t>(c)][field.param]);
+    for (const FieldRow& field : MixChannelFields())
+      changes.compare("channel " + std::to_string(c + 1) + " " + std::string(field.name),
+                      a.Channels[static_cast<std::size_t>(c)][field.number],
+                      b.Channels[static_cast<std::size_t>(c)][field.number]);
   return changes.take();
 }
 
@@ -80,8 +80,8 @@ std::vector<ParameterChange> diffEffects(ByteView dumpA, ByteView dumpB) {
   // configuration itself means anything.
   if (a.configuration() != b.configuration()) return changes.take();
   for (const EffectsField& field : effectsLayout(a.configuration()))
-    changes.compare(std::string(field.meaning), a.Params[static_cast<std::size_t>(field.param)],
-                    b.Params[static_cast<std::size_t>(field.param)]);
+    changes.compare(std::string(field.row.name), a.Params[static_cast<std::size_t>(field.row.number)],
+                    b.Params[static_cast<std::size_t>(field.row.number)]);
   return changes.take();
 }
 
@@ -89,10 +89,10 @@ std::vector<ParameterChange> diffGlobals(ByteView dumpA, ByteView dumpB) {
   const GlobalRecord a = Decode_Global(dumpA);
   const GlobalRecord b = Decode_Global(dumpB);
   Changes changes;
-  for (const GlobalField& field : GlobalFields()) {
-    std::string name = trimmed(field.caption);
-    if (name.empty()) name = "field " + std::to_string(field.field);
-    changes.compare(name, a[field.field], b[field.field]);
+  for (const FieldRow& field : GlobalFields()) {
+    std::string name = trimmed(field.name);
+    if (name.empty()) name = "field " + std::to_string(field.number);
+    changes.compare(name, a[field.number], b[field.number]);
   }
   return changes.take();
 }

@@ -28,8 +28,7 @@ void writeSoundJson(std::string& out, const ProgramRecord& record, int slot) {
   sound.number("mode", record.sound(slot, ModeField));
   if (!record.isDrumKit(slot)) {
     JsonObject fields(sound.member("fields"));
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
-      fields.number(row.number, record.sound(slot, row.number));
+    for (const FieldRow& row : SoundFieldTable().subspan(1)) fields.number(row.number, record.sound(slot, row.number));
     return;
   }
   std::string& drums = sound.member("drums");
@@ -37,7 +36,7 @@ void writeSoundJson(std::string& out, const ProgramRecord& record, int slot) {
   for (int d = 0; d < DrumCount; ++d) {
     if (d > 0) drums.push_back(',');
     JsonObject drum(drums);
-    for (const DrumFieldRow& row : DrumFieldTable()) drum.number(row.number, record.drum(d, slot, row.number));
+    for (const FieldRow& row : DrumFieldTable()) drum.number(row.number, record.drum(d, slot, row.number));
   }
   drums.push_back(']');
   sound.number("enable", record.sound(slot, SoundEnableField));
@@ -71,8 +70,8 @@ void writeMixJson(std::string& out, ByteView dump) {
   for (int c = 0; c < MixChannelCount; ++c) {
     if (c > 0) channels.push_back(',');
     JsonObject channel(channels);
-    for (const MixChannelField& field : MixChannelFields())
-      channel.number(field.param, mix.Channels[static_cast<std::size_t>(c)][field.param]);
+    for (const FieldRow& field : MixChannelFields())
+      channel.number(field.number, mix.Channels[static_cast<std::size_t>(c)][field.number]);
   }
   channels.push_back(']');
 }

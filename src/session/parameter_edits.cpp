@@ -19,8 +19,6 @@ std::string channelStatus(const char* tag, int channel) {
   return std::string(" CURRENT CHANNEL (") + tag + ") " + std::to_string(channel + 1);
 }
 
-bool isZero(const PanelAddress& address) { return address.function == 0 && address.page == 0 && address.pot == 0; }
-
 // One character of a name as its edit value: code - 32, limited to the characters the instrument keeps.
 int nameValue(char c) {
   const int code = static_cast<unsigned char>(c) - 32;
@@ -71,7 +69,7 @@ void Session::Send_GlobalParam(int field, int value) {
   const int old = global_[field];
   global_[field] = static_cast<std::int16_t>(value);
   recordValueStep(
-      std::string(globalField(field)->caption), "global:" + std::to_string(field),
+      std::string(globalField(field)->name), "global:" + std::to_string(field),
       [this, field, old] { Send_GlobalParam(field, old); }, [this, field, value] { Send_GlobalParam(field, value); });
   if (const std::optional<EditAddress> address = globalEditAddress(field)) {
     sendEdit(Build_EditMessage(*address, value), true);
@@ -101,18 +99,18 @@ void Session::editSound(int channel, int sound, int field, int value) {
   }
   markEdited(channel);
   status(channelStatus("PK", channel));
-  const SoundFieldRow& row = SoundField(field);
+  const FieldRow& row = SoundField(field);
   recordValueStep(
       std::string(row.name),
       "sound:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(field),
       [this, channel, sound, field, old] { editSound(channel, sound, field, old); },
       [this, channel, sound, field, value] { editSound(channel, sound, field, value); });
-  if (row.sentBySoundParam() && !isZero(row.address)) {
+  if (sentBySoundParam(row)) {
     const EditAddress address{.mode = EditMode::Program,
-                              .function = row.address.function,
+                              .function = row.address->function,
                               .sound = sound,
-                              .page = row.address.page,
-                              .pot = row.address.pot,
+                              .page = row.address->page,
+                              .pot = row.address->pot,
                               .channel = channel};
     sendEdit(Build_EditMessage(address, value), true);
   }
@@ -135,11 +133,12 @@ void Session::editWaveGroup(int channel, int sound, int value) {
       "wavegroup:" + std::to_string(channel) + ":" + std::to_string(sound),
       [this, channel, sound, old] { editWaveGroup(channel, sound, old); },
       [this, channel, sound, value] { editWaveGroup(channel, sound, value); });
+  const PanelAddress& panel = *SoundField(WaveGroupField).address;
   const EditAddress address{.mode = EditMode::Program,
-                            .function = WaveGroupAddress.function,
+                            .function = panel.function,
                             .sound = sound,
-                            .page = WaveGroupAddress.page,
-                            .pot = WaveGroupAddress.pot,
+                            .page = panel.page,
+                            .pot = panel.pot,
                             .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
@@ -242,18 +241,18 @@ void Session::editDrum(int channel, int sound, int drum, int field, int value) {
   }
   markEdited(channel);
   status(channelStatus("PD", channel));
-  const DrumFieldRow& row = DrumField(field);
+  const FieldRow& row = DrumField(field);
   recordValueStep(
-      std::string(row.meaning),
+      std::string(row.name),
       "drum:" + std::to_string(channel) + ":" + std::to_string(sound) + ":" + std::to_string(drum) + ":" +
           std::to_string(field),
       [this, channel, sound, drum, field, old] { editDrum(channel, sound, drum, field, old); },
       [this, channel, sound, drum, field, value] { editDrum(channel, sound, drum, field, value); });
   const EditAddress address{.mode = EditMode::Program,
-                            .function = row.address.function,
+                            .function = row.address->function,
                             .sound = sound,
-                            .page = 0,
-                            .pot = row.address.pot,
+                            .page = row.address->page,
+                            .pot = row.address->pot,
                             .channel = channel};
   sendEdit(Build_EditMessage(address, value), true);
 }
@@ -295,11 +294,11 @@ void Session::Send_SoundField(int field, int value) {
   if (field < 0 || field >= SoundFieldCount) {
     return;
   }
-  switch (SoundField(field).route) {
-    case SoundEditRoute::SoundMode: Send_SoundMode(value); break;
-    case SoundEditRoute::WaveGroup: Send_WaveGroup(value); break;
-    case SoundEditRoute::SoundEnable: Send_SoundEnable(state_.CurrentChannel, state_.CurrentSound, value); break;
-    case SoundEditRoute::SoundParam: Send_SoundParam(field, value); break;
+  switch (field) {
+    case ModeField: Send_SoundMode(value); break;
+    case WaveGroupField: Send_WaveGroup(value); break;
+    case SoundEnableField: Send_SoundEnable(state_.CurrentChannel, state_.CurrentSound, value); break;
+    default: Send_SoundParam(field, value); break;
   }
 }
 
@@ -317,9 +316,9 @@ void Session::editMixParam(int channel, int field, int value, bool record) {
   row[field] = static_cast<std::int16_t>(value);
   status(channelStatus("M", channel));
   if (record) {
-    const MixChannelField* info = mixChannelField(field);
+    const FieldRow* info = mixChannelField(field);
     recordValueStep(
-        std::string(info ? info->caption : std::string_view{}),
+        std::string(info ? info->name : std::string_view{}),
         "mix:" + std::to_string(channel) + ":" + std::to_string(field),
         [this, channel, field, old] { editMixParam(channel, field, old, true); },
         [this, channel, field, value] { editMixParam(channel, field, value, true); });
@@ -331,10 +330,10 @@ void Session::Send_MixEffectsChannel(int pot, int value) { editMixEffectsChannel
 
 void Session::editMixEffectsChannel(int channel, int pot, int value) {
   int old = 0;
-  if (pot == MixFxProgramChannelField().address.pot) {
+  if (pot == MixFxProgramChannelField().address->pot) {
     old = mix_.FxProgramChannel;
     mix_.FxProgramChannel = value;
-  } else if (pot == MixFxChannelField().address.pot) {
+  } else if (pot == MixFxChannelField().address->pot) {
     old = mix_.FxChannel;
     mix_.FxChannel = value;
   }

@@ -27,7 +27,7 @@ bool isConfigurationChange(const EffectsAddress& at) {
 
 int effectsParamAt(int config, const EffectsAddress& at) {
   for (const EffectsField& f : effectsLayout(config))
-    if (f.address && *f.address == at) return f.param;
+    if (effectsAddress(f) == at) return f.row.number;
   return 0;
 }
 

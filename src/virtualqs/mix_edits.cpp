@@ -24,8 +24,8 @@ bool isNameChar(const PanelAddress& at) {
   return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < MixNameLength;
 }
 
-const MixChannelField* channelFieldAt(const PanelAddress& at) {
-  for (const MixChannelField& f : MixChannelFields())
+const FieldRow* channelFieldAt(const PanelAddress& at) {
+  for (const FieldRow& f : MixChannelFields())
     if (f.address == at) return &f;
   return nullptr;
 }
@@ -39,26 +39,26 @@ MixEditOutcome Apply_MixEdit(Bytes& dump, int channel, const PanelAddress& at, i
 
   MixEditOutcome result;
   // The two mix-wide settings travel on the editor's current channel, which does not matter to them.
-  const auto setMixWide = [&](const MixWideField& f, int& field) {
-    field = std::clamp(value, f.minimum, f.maximum);
+  const auto setMixWide = [&](const FieldRow& f, int& field) {
+    field = std::clamp(value, f.min, f.max);
     return outcome(EditOutcome::done(std::string(f.name) + " = " + std::to_string(field)));
   };
-  if (at == MixFxProgramChannelField().address) {
+  if (MixFxProgramChannelField().address == at) {
     result = setMixWide(MixFxProgramChannelField(), mix.FxProgramChannel);
-  } else if (at == MixFxChannelField().address) {
+  } else if (MixFxChannelField().address == at) {
     result = setMixWide(MixFxChannelField(), mix.FxChannel);
   } else if (isNameChar(at)) {
     const int code = std::clamp(value, 0, MixNameCodeMax);
     mix.NameCodes[static_cast<std::size_t>(at.page)] = code;
     result = outcome(EditOutcome::done("mix name character " + std::to_string(at.page) + " = '" +
                                        std::string(1, static_cast<char>(code + 32)) + "'"));
-  } else if (const MixChannelField* f = channelFieldAt(at)) {
+  } else if (const FieldRow* f = channelFieldAt(at)) {
     if (channel < 0 || channel >= MixChannelCount) return outcome(EditOutcome::ignored("no channel"));
-    const int stored = std::clamp(value, f->minimum, f->maximum);
-    mix.Channels[static_cast<std::size_t>(channel)][f->param] = static_cast<std::int16_t>(stored);
+    const int stored = std::clamp(value, f->min, f->max);
+    mix.Channels[static_cast<std::size_t>(channel)][f->number] = static_cast<std::int16_t>(stored);
     result = outcome(EditOutcome::done("channel " + std::to_string(channel + 1) + " " + std::string(f->name) + " = " +
                                        std::to_string(stored)),
-                     f->param);
+                     f->number);
   } else {
     return outcome(EditOutcome::ignored("no mix parameter at function " + std::to_string(at.function) + " page " +
                                         std::to_string(at.page) + " pot " + std::to_string(at.pot)));

@@ -23,15 +23,9 @@ bool isNameChar(const PanelAddress& at, bool drumKit) {
   return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < ProgramNameLength;
 }
 
-// The row that Send_SoundParam addresses at `at`; rows without an address of their own have an all-zero one.
-const SoundFieldRow* soundRowAt(const PanelAddress& at) {
-  for (const SoundFieldRow& row : SoundFieldTable())
-    if (row.sentBySoundParam() && row.address != PanelAddress{} && row.address == at) return &row;
-  return nullptr;
-}
-
-const DrumFieldRow* drumRowAt(const PanelAddress& at) {
-  for (const DrumFieldRow& row : DrumFieldTable())
+// The row a normal Sound's edit at `at` changes; the all-zero address is the wave group's.
+const FieldRow* rowAt(std::span<const FieldRow> rows, const PanelAddress& at) {
+  for (const FieldRow& row : rows)
     if (row.address == at) return &row;
   return nullptr;
 }
@@ -41,14 +35,14 @@ const DrumFieldRow* drumRowAt(const PanelAddress& at) {
 void becomeDrumKit(ProgramRecord& record, int sound) {
   record.sound(sound, ModeField) = 1;
   for (int d = 0; d < DrumCount; ++d)
-    for (const DrumFieldRow& row : DrumFieldTable())
-      record.drum(d, sound, row.number) = static_cast<std::int16_t>(row.defaultValue);
+    for (const FieldRow& row : DrumFieldTable())
+      record.drum(d, sound, row.number) = static_cast<std::int16_t>(row.initial);
 }
 
 void becomeNormalSound(ProgramRecord& record, int sound) {
   const std::int16_t enable = record.sound(sound, SoundEnableField);
-  for (const SoundFieldRow& row : SoundFieldTable())
-    record.sound(sound, row.number) = static_cast<std::int16_t>(row.initValue);
+  for (const FieldRow& row : SoundFieldTable())
+    record.sound(sound, row.number) = static_cast<std::int16_t>(row.initial);
   record.sound(sound, ModeField) = 0;
   record.sound(sound, SoundEnableField) = enable;
   record.SpareBits[static_cast<std::size_t>(sound)] = 0;
@@ -65,7 +59,7 @@ EditOutcome applyToNormalSound(ProgramRecord& record, int sound, const PanelAddr
     record.sound(sound, SoundEnableField) = static_cast<std::int16_t>(std::clamp(value, 0, 1));
     return EditOutcome::done(prefix + "enable = " + std::to_string(record.sound(sound, SoundEnableField)));
   }
-  const SoundFieldRow* row = at == WaveGroupAddress ? &SoundField(WaveGroupField) : soundRowAt(at);
+  const FieldRow* row = rowAt(SoundFieldTable(), at);
   if (!row) return EditOutcome::ignored(prefix + "(normal) has no parameter at " + where(at));
   const int stored = std::clamp(value, row->min, row->max);
   record.sound(sound, row->number) = static_cast<std::int16_t>(stored);
@@ -88,7 +82,7 @@ EditOutcome applyToDrumKit(ProgramRecord& record, int sound, const PanelAddress&
     selection.drum = std::clamp(value, 0, DrumCount - 1);
     return EditOutcome::done("drum " + std::to_string(selection.drum) + " selected");
   }
-  const DrumFieldRow* row = drumRowAt(at);
+  const FieldRow* row = rowAt(DrumFieldTable(), at);
   if (!row) return EditOutcome::ignored(prefix + "(drum kit) has no parameter at " + where(at));
   const int stored = std::clamp(value, row->min, row->max);
   record.drum(selection.drum, sound, row->number) = static_cast<std::int16_t>(stored);

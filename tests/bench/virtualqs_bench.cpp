@@ -93,7 +93,7 @@ void SoundEditThenRequest(benchmark::State& state) {
   VirtualQs qs(clock, {.logLimit = 0});
   qs.connect([](ByteView) {});
   int value = 0;
-  const PanelAddress at = SoundField(18).address;
+  const PanelAddress at = *SoundField(18).address;
   for (auto _ : state) {
     qs.receive(Build_EditMessage(
         {.mode = EditMode::Program, .function = at.function, .sound = 1, .page = at.page, .pot = at.pot}, value));

@@ -308,7 +308,7 @@ TEST_F(CliCommands, DiffNamesTheParametersThatDiffer) {
   EXPECT_TRUE(contains(run.out, "  name: ")) << run.out;
 
   Bytes globalB = DefaultGlobalDump();
-  ASSERT_TRUE(Put_GlobalField(globalB, GlobalParam::MasterPitch, Encode_GlobalField(GlobalParam::MasterPitch, -3)));
+  ASSERT_TRUE(Put_GlobalField(globalB, GlobalParam::MasterPitch, -3));
   run = runCli({"diff", file("a.syx", DefaultGlobalDump()).string(), file("b.syx", globalB).string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.out, "  Master Pitch: 0 -> -3\n")) << run.out;

@@ -39,7 +39,7 @@ const FieldRow PitchRow = numberRow(8, "Semitone", -24, 24);
 const FieldRow AfterTouchRow = numberRow(12, "AfterT Mod", -99, 99);
 const FieldRow KeyTrackRow = displayRow(19, "Key Track", 0, 1, {.display = ValueDisplay::Switch});
 const FieldRow TriggerRow =
-    displayRow(58, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes()});
+    displayRow(58, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes});
 
 QWidget* keyTarget(QWidget* window) {
   QWidget* focus = QApplication::focusWidget();

@@ -20,7 +20,7 @@ class ListLabelTest : public QObject {
     bench = std::make_unique<KitBench>();
     list = bench->place(
         new ListLabel(bench->context(),
-                      displayRow(72, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes()}),
+                      displayRow(72, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes}),
                       bench->sent.setter()),
         QStringLiteral("AmpLfoTrigger"));
   }

@@ -18,13 +18,13 @@
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
-#include "session/headless_user_interface.h"
-#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/atomic_file.h"
-#include "jack_fixture.h"
-#include "support/test_paths.h"
 #include "core/util/event_loop.h"
+#include "jack_fixture.h"
+#include "session/headless_user_interface.h"
+#include "session/session.h"
+#include "support/test_paths.h"
 #include "virtualqs/user_memory.h"
 
 namespace pw::test {
@@ -187,8 +187,8 @@ TEST_F(VirtualQsProgramTest, ReceivesTheUserProgramBankAndReadsEditsBackOverJack
   const Bytes startBuffer = readdress(programs[0], 0x02, 0);
   EXPECT_EQ(session.state().ProgramBuffer[0], startBuffer);
   for (const SoundEdit& edit : Edits) {
-    const SoundFieldRow& row = SoundField(edit.field);
-    ASSERT_TRUE(row.sentBySoundParam() && edit.value >= row.min && edit.value <= row.max) << row.name;
+    const FieldRow& row = SoundField(edit.field);
+    ASSERT_TRUE(sentBySoundParam(row) && edit.value >= row.min && edit.value <= row.max) << row.name;
     session.state().CurrentSound = edit.sound;
     session.Send_SoundParam(edit.field, edit.value);
   }

@@ -9,7 +9,7 @@ namespace {
 Bytes globalWith(std::initializer_list<std::pair<int, int>> fields) {
   Bytes dump = DefaultGlobalDump();
   for (const auto& [field, value] : fields) {
-    EXPECT_TRUE(Put_GlobalField(dump, field, Encode_GlobalField(field, value)));
+    EXPECT_TRUE(Put_GlobalField(dump, field, value));
   }
   return dump;
 }

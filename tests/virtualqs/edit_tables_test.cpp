@@ -43,20 +43,18 @@ EditAddress programAt(const PanelAddress& at, int sound) {
 }
 
 void soundCases(std::vector<EditCase>& cases) {
-  for (const SoundFieldRow& row : SoundFieldTable()) {
+  for (const FieldRow& row : SoundFieldTable()) {
     const int sound = randomIn(0, SoundCount - 1);
-    PanelAddress at = row.address;
+    // Field 1's all-zero address is the wave group's own.
+    PanelAddress at = row.address.value_or(PanelAddress{});
     int value = randomIn(row.min, row.max);
-    switch (row.route) {
-      case SoundEditRoute::SoundParam:
-        if (row.address == PanelAddress{}) continue;  // never sent
-        break;
-      case SoundEditRoute::WaveGroup: at = WaveGroupAddress; break;
-      case SoundEditRoute::SoundEnable: at = soundEnableAddress(false); break;
-      case SoundEditRoute::SoundMode:
+    switch (row.number) {
+      case SoundEnableField: at = soundEnableAddress(false); break;
+      case ModeField:
         value = 1;  // a change: every Sound of the default program is a normal Sound
         at = soundModeAddress(value);
         break;
+      default: ASSERT_TRUE(row.address) << "field " << row.number;
     }
     cases.push_back({.name = "sound_field_" + std::to_string(row.number),
                      .value = value,
@@ -71,7 +69,7 @@ void soundCases(std::vector<EditCase>& cases) {
 }
 
 void drumCases(std::vector<EditCase>& cases) {
-  for (const DrumFieldRow& row : DrumFieldTable()) {
+  for (const FieldRow& row : DrumFieldTable()) {
     const int sound = randomIn(0, SoundCount - 1);
     const int drum = randomIn(0, DrumCount - 1);
     cases.push_back({.name = "drum_field_" + std::to_string(row.number),
@@ -81,7 +79,7 @@ void drumCases(std::vector<EditCase>& cases) {
                            qs.edit(EditMode::Program, soundModeAddress(1), 1, sound);
                            qs.edit(EditMode::Program, DrumSelectAddress, drum, sound);
                          },
-                     .address = programAt(row.address, sound),
+                     .address = programAt(*row.address, sound),
                      .readBack =
                          [sound, drum, field = row.number](Instrument& qs) {
                            ProgramRecord record;
@@ -93,26 +91,26 @@ void drumCases(std::vector<EditCase>& cases) {
 }
 
 void mixCases(std::vector<EditCase>& cases) {
-  for (const MixChannelField& f : MixChannelFields()) {
+  for (const FieldRow& f : MixChannelFields()) {
     const int channel = randomIn(0, MixChannelCount - 1);
-    cases.push_back({.name = "mix_param_" + std::to_string(f.param),
-                     .value = randomIn(f.minimum, f.maximum),
+    cases.push_back({.name = "mix_param_" + std::to_string(f.number),
+                     .value = randomIn(f.min, f.max),
                      .setUp = {},
-                     .address = *mixEditAddress(f.param, channel),
-                     .readBack = [channel, param = f.param](Instrument& qs) {
+                     .address = *mixEditAddress(f.number, channel),
+                     .readBack = [channel, param = f.number](Instrument& qs) {
                        MixRecord mix;
                        Decode_Mix(qs.editMix(), mix);
                        return int{mix.Channels[static_cast<std::size_t>(channel)][param]};
                      }});
   }
-  const auto mixWide = [&](const MixWideField& f, std::function<int(const MixRecord&)> read) {
+  const auto mixWide = [&](const FieldRow& f, std::function<int(const MixRecord&)> read) {
     cases.push_back({.name = "mix_" + std::string(f.name),
-                     .value = randomIn(f.minimum, f.maximum),
+                     .value = randomIn(f.min, f.max),
                      .setUp = {},
                      .address = {.mode = EditMode::Mix,
-                                 .function = f.address.function,
-                                 .page = f.address.page,
-                                 .pot = f.address.pot,
+                                 .function = f.address->function,
+                                 .page = f.address->page,
+                                 .pot = f.address->pot,
                                  .channel = randomIn(0, MixChannelCount - 1)},
                      .readBack = [read](Instrument& qs) {
                        MixRecord mix;
@@ -125,14 +123,14 @@ void mixCases(std::vector<EditCase>& cases) {
 }
 
 void globalCases(std::vector<EditCase>& cases) {
-  for (const GlobalField& f : GlobalFields()) {
-    const auto address = globalEditAddress(f.field);
+  for (const FieldRow& f : GlobalFields()) {
+    const auto address = globalEditAddress(f.number);
     if (!address) continue;
     // Page 1 pot 1 is Keyboard Curve on the instrument's keyboard page; MIDI Out shares the address and lands there.
-    const int lands = f.field == GlobalParam::MidiOut ? GlobalParam::KeyboardCurve : f.field;
+    const int lands = f.number == GlobalParam::MidiOut ? GlobalParam::KeyboardCurve : f.number;
     const auto& target = *globalField(lands);
-    cases.push_back({.name = "global_field_" + std::to_string(f.field),
-                     .value = randomIn(std::max(f.minimum, target.minimum), std::min(f.maximum, target.maximum)),
+    cases.push_back({.name = "global_field_" + std::to_string(f.number),
+                     .value = randomIn(std::max(f.min, target.min), std::min(f.max, target.max)),
                      .setUp = {},
                      .address = *address,
                      .readBack = [lands](Instrument& qs) { return int{Decode_Global(qs.global())[lands]}; }});
@@ -150,7 +148,8 @@ Bytes effectsWith(int config, int typeParam, int type) {
 void effectsCases(std::vector<EditCase>& cases) {
   for (int config = 0; config <= 4; ++config) {
     for (const EffectsField& f : effectsLayout(config)) {
-      if (!f.address || f.start < 0) continue;  // never sent, or edited live at no settled position
+      const std::optional<EffectsAddress> address = effectsAddress(f);
+      if (!address || !f.stored) continue;  // never sent, or edited live at no settled position
       // A type the row exists for, picked at random among them.
       std::vector<int> types{0};
       if (f.typeParam) {
@@ -159,11 +158,10 @@ void effectsCases(std::vector<EditCase>& cases) {
           if (f.types & (1u << t)) types.push_back(t);
       }
       const int type = types[static_cast<std::size_t>(randomIn(0, static_cast<int>(types.size()) - 1))];
-      const auto [lowest, highest] = effectsRange(config, f, effectsForm(f, type));
-      const EffectsAddress& a = *f.address;
-      cases.push_back({.name = "effects_config_" + std::to_string(config) + "_param_" + std::to_string(f.param) +
+      const FieldRow row = effectsRow(f, type);
+      cases.push_back({.name = "effects_config_" + std::to_string(config) + "_param_" + std::to_string(row.number) +
                                "_type_" + std::to_string(type),
-                       .value = randomIn(lowest, highest),
+                       .value = randomIn(row.min, row.max),
                        .setUp =
                            [config, typeParam = f.typeParam, type](Instrument& qs) {
                              // The configuration through its own edit, the block type as the stored dump holds it.
@@ -171,9 +169,9 @@ void effectsCases(std::vector<EditCase>& cases) {
                              qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), config));
                              if (typeParam) qs.exchange(effectsWith(config, typeParam, type));
                            },
-                       .address = effectsEditAddress(a),
+                       .address = effectsEditAddress(*address),
                        .readBack =
-                           [param = f.param](Instrument& qs) {
+                           [param = row.number](Instrument& qs) {
                              return int{Decode_Effects(qs.editEffects()).Params[static_cast<std::size_t>(param)]};
                            }});
     }

@@ -55,7 +55,7 @@ TEST_F(SpecialEdits, OnANormalSoundFunction9IsThePitchLfoAndFunction16SwitchesAn
   EXPECT_FALSE(r.isDrumKit(0));
   EXPECT_EQ(r.sound(1, SoundEnableField), 0);  // kept across the switch
   for (int d = 0; d < DrumCount; ++d)
-    for (const DrumFieldRow& row : DrumFieldTable()) EXPECT_EQ(r.drum(d, 1, row.number), row.defaultValue);
+    for (const FieldRow& row : DrumFieldTable()) EXPECT_EQ(r.drum(d, 1, row.number), row.initial);
 }
 
 TEST_F(SpecialEdits, OnADrumKitFunction9EnablesAndSwitchesBackAndFunction16MeansNothing) {
@@ -71,22 +71,22 @@ TEST_F(SpecialEdits, OnADrumKitFunction9EnablesAndSwitchesBackAndFunction16Means
   const ProgramRecord r = program();
   ASSERT_FALSE(r.isDrumKit(2));
   EXPECT_EQ(r.sound(2, SoundEnableField), 0);
-  for (const SoundFieldRow& row : SoundFieldTable()) {
+  for (const FieldRow& row : SoundFieldTable()) {
     if (row.number == SoundEnableField) continue;
-    EXPECT_EQ(r.sound(2, row.number), row.initValue) << "field " << row.number;
+    EXPECT_EQ(r.sound(2, row.number), row.initial) << "field " << row.number;
   }
 }
 
 TEST_F(SpecialEdits, DrumEditsGoToTheDrumSelectedLast) {
   program(ToDrumKitAddress, 1, 0);
   program(DrumSelectAddress, 2, 0);
-  program(DrumField(4).address, 10, 0);
+  program(*DrumField(4).address, 10, 0);
   program(DrumSelectAddress, 7, 0);
-  program(DrumField(4).address, 20, 0);
+  program(*DrumField(4).address, 20, 0);
   const ProgramRecord r = program();
   EXPECT_EQ(r.drum(2, 0, 4), 10);
   EXPECT_EQ(r.drum(7, 0, 4), 20);
-  EXPECT_EQ(r.drum(0, 0, 4), DrumField(4).defaultValue);
+  EXPECT_EQ(r.drum(0, 0, 4), DrumField(4).initial);
   EXPECT_EQ(qs.qs.selectedDrum(), 7);
 }
 
@@ -98,7 +98,7 @@ TEST_F(SpecialEdits, TheNameIsFunction8FromANormalSoundAnd7FromADrumKit) {
   name("KIT 9", 3, true);
   EXPECT_EQ(Program_Name(qs.editProgram()), "KIT 9     ");
   // On the drum kit, function 8 page 0 pot 0 is a drum field, not the name.
-  program(DrumField(14).address, 120, 3);
+  program(*DrumField(14).address, 120, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), "KIT 9     ");
   EXPECT_EQ(program().drum(0, 3, 14), 120);
 }
@@ -117,7 +117,7 @@ TEST_F(SpecialEdits, EffectsEditsGoToTheBufferOfTheInstrumentsMode) {
   qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), 0));
   qs.exchange(modeSelect(1));
   qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), 0));
-  qs.exchange(Build_EditMessage(effectsEditAddress(*mix.address), 42));
+  qs.exchange(Build_EditMessage(effectsEditAddress(*effectsAddress(mix)), 42));
   EXPECT_EQ(Decode_Effects(qs.editEffects(1)).Params[16], 42);
   EXPECT_NE(Decode_Effects(qs.editEffects(0)).Params[16], 42);
 }
@@ -137,9 +137,9 @@ TEST_F(SpecialEdits, EffectsEditsWithoutAPlaceLeaveTheBufferAlone) {
   EXPECT_EQ(qs.editEffects(), before);
   // A right delay while Send 1's delay is mono.
   qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), 0));
-  qs.exchange(Build_EditMessage(effectsEditAddress(*effectsField(0, 17)->address), 0));
+  qs.exchange(Build_EditMessage(effectsEditAddress(*effectsAddress(0, 17)), 0));
   before = qs.editEffects();
-  const Bytes rightDelay = Build_EditMessage(effectsEditAddress(*effectsField(0, 21)->address), 30);
+  const Bytes rightDelay = Build_EditMessage(effectsEditAddress(*effectsAddress(0, 21)), 30);
   qs.exchange(rightDelay);
   EXPECT_EQ(qs.editEffects(), before);
   EXPECT_NE(qs.noteOf(rightDelay).find("ignored"), std::string::npos);
@@ -161,8 +161,8 @@ TEST_F(SpecialEdits, MidiOutsAddressReachesKeyboardCurve) {
 }
 
 TEST_F(SpecialEdits, ValuesBeyondAFieldsRangeStopAtItsEnds) {
-  program(SoundField(3).address, 120, 0);  // level 0..99
-  program(SoundField(8).address, -50, 0);  // semitones -24..24
+  program(*SoundField(3).address, 120, 0);  // level 0..99
+  program(*SoundField(8).address, -50, 0);  // semitones -24..24
   qs.exchange(Build_EditMessage(*mixEditAddress(MixParam::Volume, 0), 127));
   qs.exchange(Build_EditMessage(*globalEditAddress(GlobalParam::MasterPitch), -100));
   const ProgramRecord r = program();

@@ -1,18 +1,19 @@
 #pragma once
-// Where every effects parameter lives in the dump, per configuration: bits, coding, the block types it exists
-// for, its range, its meaning and its live-edit address. Decode, write-back, editors and the virtual instrument
-// all read these rows.
+// Where every effects parameter lives in the dump, per configuration: a field row (bits, coding, range, value texts
+// and live-edit address) plus what only effects parameters have: the effect send (bus) the edit addresses and the
+// block types the parameter exists for, with the forms it takes for some of them. Those stay in this wrapper
+// around the row rather than in every table's row. Decode, write-back, the editors, the CLI and the virtual
+// instrument all read these rows.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
-#include <utility>
 
 #include "core/effects/effects_lists.h"
 #include "core/sysex/codec.h"
 #include "core/sysex/edit_message.h"
+#include "core/sysex/field_row.h"
 
 namespace pw {
 
@@ -20,28 +21,21 @@ inline constexpr int EffectsParamCount = 91;  // parameters 0..90; 10..88 are us
 inline constexpr int EffectsConfigParam = 10;
 inline constexpr BitField EffectsConfigBits{.start = 70, .width = 4};
 
-enum class FxCoding : std::uint8_t {
-  Plain,
-  Plus99,   // 8 bits holding value + 99, for -99..99
-  MsTens,   // a time's tens of milliseconds; the next parameter holds the units
-  MsUnits,  // a time's units of milliseconds
-  Horn,     // 7-bit two's complement, -6..6
-  List,     // an index into the row's list
-  Shape,    // 0/1, named by the block's type (chorus or flange)
-};
-
-// The stored form of a field. For List and Shape codings the range is the list's.
-struct FxForm {
+// What a block type changes of a parameter's row: its stored form and range, or the texts of its values.
+struct EffectsForm {
   int width = 0;
-  FxCoding coding = FxCoding::Plain;
-  int minimum = 0;
-  int maximum = 0;
+  FieldCoding coding = FieldCoding::Plain;
+  int excess = 0;
+  int negativeFrom = 0;
+  int min = 0;
+  int max = 0;
+  FieldLabels labels{};
 };
 
 // A form that replaces the row's own while the block's type is one of `types`.
-struct FxVariant {
+struct EffectsVariant {
   std::uint16_t types = 0;
-  FxForm form{};
+  EffectsForm form{};
 };
 
 // A set of block-type values as a bit mask.
@@ -60,28 +54,27 @@ struct EffectsAddress {
 };
 
 struct EffectsField {
-  int param = 0;
-  int start = -1;  // first stream bit; -1 where the stored position is not settled (edited live only)
-  FxForm form{};
-  FxList list = FxList::None;
-  int typeParam = 0;  // 0: always present; else present only while that parameter's value is in `types`
+  FieldRow row{};      // number = the parameter; bit = its first stream bit; the form of the types without variant
+  int bus = 0;         // the effect send its edit addresses
+  bool stored = true;  // false: its place in the dump is not settled, so it is edited live only and decodes as 0
+  int typeParam = 0;   // 0: always present; else present only while that parameter's value is in `types`
   std::uint16_t types = 0;
-  std::array<FxVariant, 2> variants{};
-  std::string_view meaning{};
-  std::optional<EffectsAddress> address{};  // nullopt: decoded and stored, never sent
+  std::array<EffectsVariant, 2> variants{};
 };
 
 // The rows of configuration 0..4, sorted by parameter; empty for any other configuration.
 std::span<const EffectsField> effectsLayout(int config);
 const EffectsField* effectsField(int config, int param);
 std::optional<EffectsAddress> effectsAddress(int config, int param);
+std::optional<EffectsAddress> effectsAddress(const EffectsField& field);
 
-// Whether a row exists for the given value of its type parameter (rows without one always exist).
+// Whether a parameter exists for the given value of its type parameter (rows without one always exist).
 bool effectsFieldPresent(const EffectsField& field, int typeValue);
-// The row's form for that type value.
-FxForm effectsForm(const EffectsField& field, int typeValue);
-// The value range of a form; a List or Shape coding takes its list's (the configuration's for modulation).
-std::pair<int, int> effectsRange(int config, const EffectsField& field, const FxForm& form);
+// The parameter's row as it is for that type value: the variant's form in place of the row's own.
+FieldRow effectsRow(const EffectsField& field, int typeValue);
+// The same by configuration and parameter; nullopt when the configuration has no such parameter or it does not
+// exist for the type value.
+std::optional<FieldRow> effectsRow(int config, int param, int typeValue);
 
 // The full edit address of a parameter: effects mode, bus in the sound bits, channel 0.
 EditAddress effectsEditAddress(const EffectsAddress& address);

@@ -14,29 +14,18 @@ ByteView dataOf(ByteView dump) {
   return dump.subspan(FrameLength, std::min(EffectsPackedChars, dump.size() - FrameLength));
 }
 
-int decodeCode(int code, FxCoding coding) {
-  switch (coding) {
-    case FxCoding::Plus99: return code - 99;
-    case FxCoding::Horn: return Horn_Decode(code);
-    default: return code;
-  }
-}
-
-int encodeValue(int value, FxCoding coding) {
-  switch (coding) {
-    case FxCoding::Plus99: return value + 99;
-    case FxCoding::Horn: return Horn_Encode(value);
-    default: return value;
-  }
+// The value of a row's own type parameter in the record (0 for a row without one).
+int typeOf(const EffectsField& f, const EffectsRecord& r) {
+  return f.typeParam ? r.Params[static_cast<std::size_t>(f.typeParam)] : 0;
 }
 
 void decodeRow(ByteView data, const EffectsField& f, EffectsRecord& r) {
-  if (f.start < 0) return;
-  const int type = f.typeParam ? r.Params[static_cast<std::size_t>(f.typeParam)] : 0;
+  if (!f.stored) return;
+  const int type = typeOf(f, r);
   if (!effectsFieldPresent(f, type)) return;
-  const FxForm form = effectsForm(f, type);
-  r.Params[static_cast<std::size_t>(f.param)] =
-      static_cast<std::int16_t>(decodeCode(Get_DataField(data, f.start, form.width), form.coding));
+  const FieldRow row = effectsRow(f, type);
+  r.Params[static_cast<std::size_t>(row.number)] =
+      static_cast<std::int16_t>(row.fromCode(Get_DataField(data, row.bit, row.width)));
 }
 
 // Puts a code into the dump's data characters, leaving every other bit as it was.
@@ -52,9 +41,6 @@ bool putCode(Bytes& dump, int start, int width, int code) {
 }
 
 }  // namespace
-
-int Horn_Decode(int code) { return code >= 100 ? code - 128 : code; }
-int Horn_Encode(int value) { return (value < 0 ? value + 128 : value) & 0x7F; }
 
 SplitTime Split_EffectsTime(int milliseconds) {
   const int tens = milliseconds / 10;
@@ -90,32 +76,23 @@ bool Put_EffectsParam(Bytes& dump, int config, int param, int value) {
     return putCode(dump, EffectsConfigBits.start, EffectsConfigBits.width,
                    std::clamp(value, 0, (1 << EffectsConfigBits.width) - 1));
   const EffectsField* f = effectsField(config, param);
-  if (!f || f->start < 0) return false;
+  if (!f || !f->stored) return false;
   int type = 0;
   if (f->typeParam) {
     const EffectsField* typeRow = effectsField(config, f->typeParam);
     if (!typeRow) return false;
-    type = Get_DataField(dataOf(dump), typeRow->start, typeRow->form.width);
+    type = Get_DataField(dataOf(dump), typeRow->row.bit, typeRow->row.width);
   }
   if (!effectsFieldPresent(*f, type)) return false;
-  const FxForm form = effectsForm(*f, type);
-  const auto [lo, hi] = effectsRange(config, *f, form);
-  return putCode(dump, f->start, form.width, encodeValue(std::clamp(value, lo, hi), form.coding));
+  const FieldRow row = effectsRow(*f, type);
+  return putCode(dump, row.bit, row.width, row.toCode(row.clamp(value)));
 }
 
 std::span<const std::string_view> effectsValueNames(int config, int param, const EffectsRecord& record) {
   const EffectsField* f = effectsField(config, param);
   if (!f) return {};
-  if (f->form.coding == FxCoding::Shape && f->typeParam) {
-    const EffectsField* typeRow = effectsField(config, f->typeParam);
-    const auto types = typeRow ? effectsList(typeRow->list, config) : std::span<const std::string_view>{};
-    const int type = record.Params[static_cast<std::size_t>(f->typeParam)];
-    if (type >= 0 && type < static_cast<int>(types.size()) &&
-        types[static_cast<std::size_t>(type)].find("Flange") != std::string_view::npos)
-      return flangeShapes();
-    return chorusShapes();
-  }
-  return effectsList(f->list, config);
+  const FieldRow row = effectsRow(*f, typeOf(*f, record));
+  return row.labels.display == ValueDisplay::Texts ? row.labels.texts : std::span<const std::string_view>{};
 }
 
 }  // namespace pw

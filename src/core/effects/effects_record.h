@@ -39,10 +39,6 @@ std::string Effects_ConfigName(ByteView dump, bool title);
 // block type, or a dump too short to hold the field.
 bool Put_EffectsParam(Bytes& dump, int config, int param, int value);
 
-// The Lezlie horn's 7-bit two's complement: a code of 100 or more is code - 128.
-int Horn_Decode(int code);
-int Horn_Encode(int value);
-
 // A time in milliseconds as its two edits: tens first, then units (57 ms -> 5, 7).
 struct SplitTime {
   int tens = 0;
@@ -52,8 +48,8 @@ struct SplitTime {
 SplitTime Split_EffectsTime(int milliseconds);
 int Join_EffectsTime(int tens, int units);
 
-// The names a parameter's values are shown with in its configuration; a Shape is named by the stored type of
-// its block (flange types NOR/INV, chorus SIN/SQR). Empty where the value is shown as a number.
+// The names a parameter's values are shown with in its configuration, for the block type the record holds (a
+// flange's shape is NOR/INV, a chorus's SIN/SQR). Empty where the value is shown as a number.
 std::span<const std::string_view> effectsValueNames(int config, int param, const EffectsRecord& record);
 
 }  // namespace pw

@@ -76,9 +76,9 @@ void clampBred(const GenePool& pool, const GeneSwitches& switches, const ModelTa
     if (!bred(s)) continue;
     if (switches.gene(ProtectMomsVoice)) {
       // Mommy's own group may be a user group; only a value her record could not hold is limited.
-      const int group = SoundField(WaveGroupField).clamp.apply(pool.Genes.at(s, WaveGroupField, GeneSlot::Mommy));
+      const int group = SoundField(WaveGroupField).clamp(pool.Genes.at(s, WaveGroupField, GeneSlot::Mommy));
       const int wave =
-          SoundField(WaveField).clamp.apply(pool.Genes.at(s, WaveField, GeneSlot::Mommy), tables.waveListLength(group));
+          SoundField(WaveField).clamp(pool.Genes.at(s, WaveField, GeneSlot::Mommy), tables.waveListLength(group));
       decoded.sound(s, WaveGroupField) = static_cast<std::int16_t>(group);
       decoded.sound(s, WaveField) = static_cast<std::int16_t>(wave);
     }

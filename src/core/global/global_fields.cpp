@@ -1,86 +1,93 @@
 #include "core/global/global_fields.h"
 
 #include <array>
+#include <string_view>
 
 namespace pw {
 
 namespace {
 
-constexpr PanelAddress at(int page, int pot) { return {.function = 0, .page = page, .pot = pot}; }
+constexpr int ByteBits = 8;
 
-constexpr GlobalField controller(int field, std::string_view caption, std::string_view control, PanelAddress a) {
-  return {.field = field, .caption = caption, .control = control, .minimum = 0, .maximum = 120, .address = a};
+constexpr std::optional<PanelAddress> at(int page, int pot) {
+  return PanelAddress{.function = 0, .page = page, .pot = pot};
 }
 
-constexpr std::array<GlobalField, GlobalFieldCount> Fields{{
-    {.field = 1,
-     .caption = " Master Pitch",
-     .control = "G_Tune",
-     .minimum = -12,
-     .maximum = 12,
-     .negativeFrom = 13,
-     .address = at(0, 2)},
-    {.field = 2,
-     .caption = " Fine Tune",
-     .control = "G_FTune",
-     .minimum = -99,
-     .maximum = 99,
-     .negativeFrom = 100,
-     .address = at(0, 3)},
-    {.field = 3, .caption = " Keyboard Scale", .control = "G_keyS", .minimum = 0, .maximum = 99, .address = at(1, 0)},
-    // Keyboard curve and MIDI out are both sent to page 1, pot 1: the instrument cannot tell them apart.
-    {.field = 4, .caption = " Keyboard Curve", .control = "G_keyC", .minimum = 0, .maximum = 2, .address = at(1, 1)},
-    {.field = 5,
-     .caption = " Keyboard Transp",
-     .control = "G_keyT",
-     .minimum = -12,
-     .maximum = 12,
-     .negativeFrom = 13,
-     .address = at(1, 2)},
-    {.field = 6, .caption = " Keyboard Mode", .control = "G_keyM", .minimum = 0, .maximum = 17, .address = at(1, 3)},
-    controller(7, " Controller A", "G_contv(0)", at(2, 0)),
-    controller(8, " Controller B", "G_contv(1)", at(2, 1)),
-    controller(9, " Controller C", "G_contv(2)", at(2, 2)),
-    controller(10, " Controller D", "G_contv(3)", at(2, 3)),
-    controller(11, " Pedal 1 Control", "G_Ped(0)", at(4, 0)),
-    controller(12, " Pedal 2 Control", "G_Ped(1)", at(4, 2)),
-    {.field = 13,
-     .caption = " Midi Program Select",
-     .control = "G_mps",
-     .minimum = 0,
-     .maximum = 17,
-     .address = at(5, 0)},
-    {.field = 14},
-    {.field = 15},
-    {.field = 16,
-     .caption = " Mix Group Channel",
-     .control = "G_mgc",
-     .minimum = 0,
-     .maximum = 16,
-     .address = at(6, 0)},
-    {.field = 17, .caption = " General Midi ", .control = "G_Gm", .minimum = 0, .maximum = 1, .address = at(0, 1)},
-    {.field = 18},
-    {.field = 19, .caption = " Midi Out", .control = "G_Mout", .minimum = 0, .maximum = 1, .address = at(1, 1)},
-}};
+constexpr std::array<std::string_view, 2> MidiOutTexts{"OFF", "THRU"};
 
-constexpr bool rowsInOrder() {
-  for (std::size_t i = 0; i < Fields.size(); ++i)
-    if (Fields[i].field != static_cast<int>(i) + 1) return false;
+// The three signed fields go negative at a code of their own.
+// clang-format off
+constexpr FieldRow Fields[GlobalFieldCount]{
+    {.number = 1, .name = " Master Pitch", .help = "Master Pitch - Overall Global Transpose of All Sounds in Semitones",
+     .bit = 8, .width = 8, .coding = FieldCoding::TwosComplement, .negativeFrom = 13, .min = -12, .max = 12,
+     .address = at(0, 2), .control = "G_Tune"},
+    {.number = 2, .name = " Fine Tune", .help = "Master Tune - Overall Global Tuning of All Sounds. (-99 to +99 Steps)",
+     .bit = 16, .width = 8, .coding = FieldCoding::TwosComplement, .negativeFrom = 100, .min = -99, .max = 99,
+     .address = at(0, 3), .control = "G_FTune"},
+    {.number = 3, .name = " Keyboard Scale", .help = " Keyboard Scale", .bit = 24, .width = 8, .min = 0, .max = 99,
+     .address = at(1, 0), .initial = 65, .control = "G_keyS"},
+    // Keyboard curve and MIDI out are both sent to page 1, pot 1: the instrument cannot tell them apart.
+    {.number = 4, .name = " Keyboard Curve", .help = " Keyboard Curve", .bit = 32, .width = 8, .min = 0, .max = 2,
+     .address = at(1, 1), .control = "G_keyC"},
+    {.number = 5, .name = " Keyboard Transp", .help = " Keyboard Transpose", .bit = 40, .width = 8,
+     .coding = FieldCoding::TwosComplement, .negativeFrom = 13, .min = -12, .max = 12, .address = at(1, 2),
+     .control = "G_keyT"},
+    {.number = 6, .name = " Keyboard Mode", .help = " Keyboard Mode", .bit = 48, .width = 8, .min = 0, .max = 17,
+     .address = at(1, 3), .control = "G_keyM"},
+    {.number = 7, .name = " Controller A", .help = " Controller A - Assignment of Continuous Controller", .bit = 56,
+     .width = 8, .min = 0, .max = 120, .address = at(2, 0), .initial = 12, .control = "G_contv(0)"},
+    {.number = 8, .name = " Controller B", .help = " Controller B - Assignment of Continuous Controller", .bit = 64,
+     .width = 8, .min = 0, .max = 120, .address = at(2, 1), .initial = 13, .control = "G_contv(1)"},
+    {.number = 9, .name = " Controller C", .help = " Controller C - Assignment of Continuous Controller", .bit = 72,
+     .width = 8, .min = 0, .max = 120, .address = at(2, 2), .initial = 91, .control = "G_contv(2)"},
+    {.number = 10, .name = " Controller D", .help = " Controller D - Assignment of Continuous Controller", .bit = 80,
+     .width = 8, .min = 0, .max = 120, .address = at(2, 3), .initial = 93, .control = "G_contv(3)"},
+    {.number = 11, .name = " Pedal 1 Control",
+     .help = " Pedal 1 Control - Assignment of Continuous Controller to Foot ", .bit = 88, .width = 8, .min = 0,
+     .max = 120, .address = at(4, 0), .initial = 7, .control = "G_Ped(0)"},
+    {.number = 12, .name = " Pedal 2 Control",
+     .help = " Pedal 2 Control - Assignment of Continuous Controller to Foot ", .bit = 96, .width = 8, .min = 0,
+     .max = 120, .address = at(4, 2), .initial = 4, .control = "G_Ped(1)"},
+    {.number = 13, .name = " Midi Program Select",
+     .help = "Midi Program Select - Channel On Which QS Will Receive Prg Change Commands.", .bit = 104, .width = 8,
+     .min = 0, .max = 17, .labels = shownAs(ValueDisplay::ProgramSelect), .address = at(5, 0), .initial = 1,
+     .control = "G_mps"},
+    {.number = 14, .bit = 112, .width = 8, .min = 0, .max = 255},
+    {.number = 15, .bit = 120, .width = 8, .min = 0, .max = 255},
+    {.number = 16, .name = " Mix Group Channel",
+     .help = "Mix Group - Channel on Which QS will Play Assigned Programs in the Mix", .bit = 128, .width = 8, .min = 0,
+     .max = 16, .labels = shownAs(ValueDisplay::GroupChannel), .address = at(6, 0), .initial = 1, .control = "G_mgc"},
+    {.number = 17, .name = " General Midi ", .help = " General Midi ", .bit = 136, .width = 8, .min = 0, .max = 1,
+     .labels = shownAs(ValueDisplay::OnIfOne), .address = at(0, 1), .control = "G_Gm"},
+    {.number = 18, .bit = 144, .width = 8, .min = 0, .max = 255, .initial = 1},
+    {.number = 19, .name = " Midi Out", .help = "Midi Out Connector Assignment.", .bit = 152, .width = 8, .min = 0,
+     .max = 1, .labels = {.display = ValueDisplay::Switch, .texts = MidiOutTexts}, .address = at(1, 1),
+     .control = "G_Mout"},
+};
+// clang-format on
+
+// Field n is record byte n.
+constexpr bool rowsAreTheRecordBytes() {
+  for (int i = 0; i < GlobalFieldCount; ++i) {
+    const FieldRow& row = Fields[i];
+    if (row.number != i + 1 || row.bit != ByteBits * row.number || row.width != ByteBits) return false;
+    if (row.lowestStorable() > row.min || row.highestStorable() < row.max) return false;
+  }
   return true;
 }
-static_assert(rowsInOrder());
+static_assert(rowsAreTheRecordBytes());
 
 }  // namespace
 
-std::span<const GlobalField> GlobalFields() { return Fields; }
+std::span<const FieldRow> GlobalFields() { return Fields; }
 
-const GlobalField* globalField(int field) {
+const FieldRow* globalField(int field) {
   if (field < 1 || field > GlobalFieldCount) return nullptr;
-  return &Fields[static_cast<std::size_t>(field - 1)];
+  return &Fields[field - 1];
 }
 
 std::optional<EditAddress> globalEditAddress(int field) {
-  const GlobalField* f = globalField(field);
+  const FieldRow* f = globalField(field);
   if (!f || !f->address) return std::nullopt;
   return EditAddress{.mode = EditMode::Global,
                      .function = f->address->function,
@@ -88,27 +95,6 @@ std::optional<EditAddress> globalEditAddress(int field) {
                      .page = f->address->page,
                      .pot = f->address->pot,
                      .channel = 0};
-}
-
-int Decode_GlobalField(int field, int code) {
-  const GlobalField* f = globalField(field);
-  code &= 0xFF;
-  return f && code >= f->negativeFrom ? code - 256 : code;
-}
-
-int Encode_GlobalField(int field, int value) { return value & 0xFF; }
-
-std::string globalValueLabel(int field, int value) {
-  switch (field) {
-    case GlobalParam::ProgramSelect:
-      if (value == 0) return "OFF";
-      if (value == 1) return "ON";
-      return "Ch " + std::to_string(value - 1);
-    case GlobalParam::MixGroupChannel: return value == 0 ? "OFF" : "Ch " + std::to_string(value);
-    case GlobalParam::GeneralMidi: return value == 1 ? "ON" : "OFF";
-    case GlobalParam::MidiOut: return value != 0 ? "THRU" : "OFF";
-    default: return std::to_string(value);
-  }
 }
 
 }  // namespace pw

@@ -1,12 +1,12 @@
 #pragma once
-// The nineteen global settings: one row per field with its caption, range, signed decode and live-edit address.
+// The nineteen global settings: field n is the whole record byte n. One row per field with the settings window's
+// row caption, help text and control, the signed decode, range, value texts, live-edit address and default.
 
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "core/sysex/edit_message.h"
+#include "core/sysex/field_row.h"
 
 namespace pw {
 
@@ -31,30 +31,13 @@ enum : int {
 };
 }  // namespace GlobalParam
 
-struct GlobalField {
-  int field = 0;
-  std::string_view caption{};  // the settings window's row caption; empty for fields that are not shown
-  std::string_view control{};  // the window control that sends it
-  int minimum = 0;
-  int maximum = 255;
-  // Codes at or above this are negative (code - 256); 256 for unsigned fields.
-  int negativeFrom = 256;
-  std::optional<PanelAddress> address{};  // global mode, sound 0, channel 0; nullopt: never sent
-};
-
-std::span<const GlobalField> GlobalFields();
+// Rows for fields 1..19 in order; bits count from record byte 0. The address is in global mode; fields 14, 15 and
+// 18 are carried but neither shown nor sent (no name, no address).
+std::span<const FieldRow> GlobalFields();
 // The row of field 1..19, or nullptr.
-const GlobalField* globalField(int field);
+const FieldRow* globalField(int field);
 
 // The complete edit address of a field; nullopt for fields that are never sent and numbers outside 1..19.
 std::optional<EditAddress> globalEditAddress(int field);
-
-// Code to value and back, as the field's row says.
-int Decode_GlobalField(int field, int code);
-int Encode_GlobalField(int field, int value);
-
-// What the settings window shows for a value: "OFF"/"ON"/"Ch n" for program select, "OFF"/"Ch n" for the mix
-// group channel, "ON"/"OFF" for General MIDI, "THRU"/"OFF" for MIDI out, else the number.
-std::string globalValueLabel(int field, int value);
 
 }  // namespace pw

@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::size_t GlobalDataChars = 23;
 
-// Field n is the whole record byte n.
-BitField fieldBits(int field) { return {.start = 8 * field, .width = 8}; }
-
 ByteView dataOf(ByteView dump) {
   if (dump.size() <= FrameLength) return {};
   return dump.subspan(FrameLength, std::min(GlobalDataChars, dump.size() - FrameLength));
@@ -24,21 +21,19 @@ ByteView dataOf(ByteView dump) {
 GlobalRecord Decode_Global(ByteView dump) {
   GlobalRecord g;
   const ByteView data = dataOf(dump);
-  for (const GlobalField& f : GlobalFields()) {
-    const BitField bits = fieldBits(f.field);
-    g[f.field] = static_cast<std::int16_t>(Decode_GlobalField(f.field, Get_DataField(data, bits.start, bits.width)));
-  }
+  for (const FieldRow& f : GlobalFields())
+    g[f.number] = static_cast<std::int16_t>(f.fromCode(Get_DataField(data, f.bit, f.width)));
   return g;
 }
 
 bool Put_GlobalField(Bytes& dump, int field, int value) {
-  if (!globalField(field)) return false;
-  const BitField bits = fieldBits(field);
-  const std::size_t chars = static_cast<std::size_t>(bits.start + bits.width - 1) / 7 + 1;
+  const FieldRow* f = globalField(field);
+  if (!f) return false;
+  const std::size_t chars = static_cast<std::size_t>(f->bit + f->width - 1) / 7 + 1;
   if (dump.size() < FrameLength + chars) return false;
   const auto first = dump.begin() + static_cast<std::ptrdiff_t>(FrameLength);
   Bytes data(first, first + static_cast<std::ptrdiff_t>(chars));
-  Put_DataField(data, bits.start, bits.width, 0, Encode_GlobalField(field, value));
+  Put_DataField(data, f->bit, f->width, 0, f->toCode(value));
   std::copy(data.begin(), data.end(), first);
   return true;
 }

@@ -6,7 +6,7 @@ namespace pw {
 
 MixChannelRow Init_MixChannelValues() {
   MixChannelRow row;
-  for (const MixChannelField& f : MixChannelFields()) row[f.param] = static_cast<std::int16_t>(f.initial);
+  for (const FieldRow& f : MixChannelFields()) row[f.number] = static_cast<std::int16_t>(f.initial);
   return row;
 }
 

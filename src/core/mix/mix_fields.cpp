@@ -12,154 +12,68 @@ constexpr std::array<std::string_view, 5> FxBusLabels{"B 1", "B 2", "B 3", "B 4"
 constexpr std::array<std::string_view, 5> OctaveLabels{"-2", "-1", "==", "+1", "+2"};
 constexpr std::array<std::string_view, 1> FxLevelLabels{"PR"};  // 100: the program's own send level
 
-// A receive flag: one bit, on by default unless the row says otherwise.
-constexpr MixChannelField flag(int param, std::string_view name, std::string_view caption, int bit, int initial,
-                               PanelAddress address) {
-  return {.param = param,
-          .name = name,
-          .caption = caption,
-          .bits = {.start = bit, .width = 1},
-          .minimum = 0,
-          .maximum = 1,
-          .initial = initial,
-          .address = address};
+constexpr std::optional<PanelAddress> at(int function, int page, int pot) {
+  return PanelAddress{.function = function, .page = page, .pot = pot};
 }
 
-constexpr std::array<MixChannelField, MixParamCount> ChannelFields{{
-    {.param = MixParam::Program,
-     .name = "Program",
-     .caption = "Program",
-     .bits = {.start = 0, .width = 7},
-     .minimum = 0,
-     .maximum = 127,
-     .initial = 0,
-     .address = {.function = 0, .page = 0, .pot = 1}},
-    {.param = MixParam::Bank,
-     .name = "Bank",
-     .caption = "Bank",
-     .bits = {.start = 7, .width = 4},
-     .minimum = 0,
-     .maximum = 15,
-     .initial = 1,
-     .address = {.function = 0, .page = 0, .pot = 0}},
-    {.param = MixParam::Enable,
-     .name = "Enable",
-     .caption = "Enable",
-     .bits = {.start = 11, .width = 1},
-     .minimum = 0,
-     .maximum = 1,
-     .initial = 0,
-     .address = {.function = 0, .page = 0, .pot = 3}},
-    {.param = MixParam::Volume,
-     .name = "Volume",
-     .caption = "Volume",
-     .bits = {.start = 12, .width = 7},
-     .minimum = 0,
-     .maximum = 99,
-     .initial = 99,
-     .address = {.function = 1, .page = 0, .pot = 0}},
-    {.param = MixParam::Pan,
-     .name = "Pan",
-     .caption = "Pan",
-     .bits = {.start = 19, .width = 3},
-     .minimum = 0,
-     .maximum = 7,
-     .initial = 3,
-     .labels = {.first = 0, .texts = PanLabels},
-     .address = {.function = 1, .page = 0, .pot = 1}},
-    {.param = MixParam::Output,
-     .name = "Output",
-     .caption = "Output",
-     .bits = {.start = 22, .width = 2},
-     .minimum = 0,
-     .maximum = 3,
-     .initial = 3,
-     .labels = {.first = 0, .texts = OutputLabels},
-     .address = {.function = 1, .page = 0, .pot = 2}},
-    {.param = MixParam::FxLevel,
-     .name = "FxLevel",
-     .caption = "FX Level",
-     .bits = {.start = 24, .width = 7},
-     .minimum = 0,
-     .maximum = 100,
-     .initial = 0,
-     .labels = {.first = 100, .texts = FxLevelLabels},
-     .address = {.function = 2, .page = 0, .pot = 0}},
-    {.param = MixParam::FxBus,
-     .name = "FxBus",
-     .caption = "FX Bus",
-     .bits = {.start = 31, .width = 3},
-     .minimum = 0,
-     .maximum = 4,
-     .initial = 4,
-     .labels = {.first = 0, .texts = FxBusLabels},
-     .address = {.function = 2, .page = 0, .pot = 1}},
-    {.param = MixParam::Octave,
-     .name = "Octave",
-     .caption = "Octave",
-     .bits = {.start = 34, .width = 3, .excess = 2},
-     .minimum = -2,
-     .maximum = 2,
-     .initial = 0,
-     .labels = {.first = -2, .texts = OctaveLabels},
-     .address = {.function = 3, .page = 0, .pot = 0}},
-    {.param = MixParam::Semitone,
-     .name = "Semitone",
-     .caption = "Semi Tune",
-     .bits = {.start = 37, .width = 5, .excess = 12},
-     .minimum = -12,
-     .maximum = 12,
-     .initial = 0,
-     .address = {.function = 3, .page = 0, .pot = 2}},
-    {.param = MixParam::KeyLow,
-     .name = "KeyLow",
-     .caption = "Key Low",
-     .bits = {.start = 42, .width = 7},
-     .minimum = 0,
-     .maximum = 127,
-     .initial = 0,
-     .address = {.function = 4, .page = 0, .pot = 0}},
-    {.param = MixParam::KeyHigh,
-     .name = "KeyHigh",
-     .caption = "Key High",
-     .bits = {.start = 49, .width = 7},
-     .minimum = 0,
-     .maximum = 127,
-     .initial = 127,
-     .address = {.function = 4, .page = 0, .pot = 1}},
-    flag(MixParam::MidiIn, "MidiIn", "Midi In", 56, 1, {.function = 4, .page = 1, .pot = 0}),
-    flag(MixParam::MidiOut, "MidiOut", "Midi Out", 57, 0, {.function = 4, .page = 1, .pot = 2}),
-    flag(MixParam::Group, "Group", "Group", 58, 0, {.function = 4, .page = 1, .pot = 3}),
-    flag(MixParam::Wheels, "Wheels", "Wheels", 59, 1, {.function = 4, .page = 2, .pot = 0}),
-    flag(MixParam::Aftertouch, "Aftertouch", "Aftertouch", 60, 1, {.function = 4, .page = 2, .pot = 1}),
-    flag(MixParam::Sustain, "Sustain", "Sustain", 61, 1, {.function = 4, .page = 2, .pot = 2}),
-    flag(MixParam::Controllers, "Controllers", "Controllers", 62, 1, {.function = 4, .page = 2, .pot = 3}),
+// clang-format off
+constexpr std::array<FieldRow, MixParamCount> ChannelFields{{
+    {.number = MixParam::Program, .name = "Program", .bit = 0, .width = 7, .min = 0, .max = 127, .address = at(0, 0, 1)},
+    {.number = MixParam::Bank, .name = "Bank", .bit = 7, .width = 4, .min = 0, .max = 15, .address = at(0, 0, 0),
+     .initial = 1},
+    {.number = MixParam::Enable, .name = "Enable", .bit = 11, .width = 1, .min = 0, .max = 1, .address = at(0, 0, 3)},
+    {.number = MixParam::Volume, .name = "Volume", .bit = 12, .width = 7, .min = 0, .max = 99, .address = at(1, 0, 0),
+     .initial = 99},
+    {.number = MixParam::Pan, .name = "Pan", .bit = 19, .width = 3, .min = 0, .max = 7, .labels = listed(PanLabels),
+     .address = at(1, 0, 1), .initial = 3},
+    {.number = MixParam::Output, .name = "Output", .bit = 22, .width = 2, .min = 0, .max = 3,
+     .labels = listed(OutputLabels), .address = at(1, 0, 2), .initial = 3},
+    {.number = MixParam::FxLevel, .name = "FX Level", .bit = 24, .width = 7, .min = 0, .max = 100,
+     .labels = listed(FxLevelLabels, 100), .address = at(2, 0, 0)},
+    {.number = MixParam::FxBus, .name = "FX Bus", .bit = 31, .width = 3, .min = 0, .max = 4,
+     .labels = listed(FxBusLabels), .address = at(2, 0, 1), .initial = 4},
+    {.number = MixParam::Octave, .name = "Octave", .bit = 34, .width = 3, .coding = FieldCoding::Excess, .excess = 2,
+     .min = -2, .max = 2, .labels = listed(OctaveLabels, -2), .address = at(3, 0, 0)},
+    {.number = MixParam::Semitone, .name = "Semi Tune", .bit = 37, .width = 5, .coding = FieldCoding::Excess,
+     .excess = 12, .min = -12, .max = 12, .address = at(3, 0, 2)},
+    {.number = MixParam::KeyLow, .name = "Key Low", .bit = 42, .width = 7, .min = 0, .max = 127, .address = at(4, 0, 0)},
+    {.number = MixParam::KeyHigh, .name = "Key High", .bit = 49, .width = 7, .min = 0, .max = 127,
+     .address = at(4, 0, 1), .initial = 127},
+    // The receive flags.
+    {.number = MixParam::MidiIn, .name = "Midi In", .bit = 56, .width = 1, .min = 0, .max = 1, .address = at(4, 1, 0),
+     .initial = 1},
+    {.number = MixParam::MidiOut, .name = "Midi Out", .bit = 57, .width = 1, .min = 0, .max = 1, .address = at(4, 1, 2)},
+    {.number = MixParam::Group, .name = "Group", .bit = 58, .width = 1, .min = 0, .max = 1, .address = at(4, 1, 3)},
+    {.number = MixParam::Wheels, .name = "Wheels", .bit = 59, .width = 1, .min = 0, .max = 1, .address = at(4, 2, 0),
+     .initial = 1},
+    {.number = MixParam::Aftertouch, .name = "Aftertouch", .bit = 60, .width = 1, .min = 0, .max = 1,
+     .address = at(4, 2, 1), .initial = 1},
+    {.number = MixParam::Sustain, .name = "Sustain", .bit = 61, .width = 1, .min = 0, .max = 1, .address = at(4, 2, 2),
+     .initial = 1},
+    {.number = MixParam::Controllers, .name = "Controllers", .bit = 62, .width = 1, .min = 0, .max = 1,
+     .address = at(4, 2, 3), .initial = 1},
 }};
+
+// Numbered by the pot that Send_MixEffectsChannel takes for them, and named as the command line lists them.
+constexpr FieldRow FxProgramChannel{.number = 1, .name = "FxProgramChannel", .bit = 0, .width = 1, .min = 0, .max = 1,
+                                    .labels = shownAs(ValueDisplay::Switch), .address = at(5, 0, 1)};
+constexpr FieldRow FxChannel{.number = 3, .name = "FxChannel", .bit = 1, .width = 4, .min = 0, .max = 15,
+                             .address = at(5, 0, 3)};
+// clang-format on
 
 // The rows are in parameter order and lie back to back, leaving bit 63 as the channel's spare bit.
 constexpr bool rowsAreContiguous() {
   int next = 0;
   for (std::size_t i = 0; i < ChannelFields.size(); ++i) {
-    const auto& f = ChannelFields[i];
-    if (f.param != MixParamFirst + static_cast<int>(i)) return false;
-    if (f.bits.start != next) return false;
-    if ((1 << f.bits.width) <= f.maximum + f.bits.excess || f.minimum + f.bits.excess < 0) return false;
-    next = f.bits.start + f.bits.width;
+    const FieldRow& f = ChannelFields[i];
+    if (f.number != MixParamFirst + static_cast<int>(i)) return false;
+    if (f.bit != next) return false;
+    if (f.lowestStorable() > f.min || f.highestStorable() < f.max) return false;
+    next = f.bit + f.width;
   }
   return next == MixChannelBits - 1;
 }
 static_assert(rowsAreContiguous());
-
-constexpr MixWideField FxProgramChannel{.name = "FxProgramChannel",
-                                        .bits = {.start = 0, .width = 1},
-                                        .minimum = 0,
-                                        .maximum = 1,
-                                        .address = {.function = 5, .page = 0, .pot = 1}};
-constexpr MixWideField FxChannel{.name = "FxChannel",
-                                 .bits = {.start = 1, .width = 4},
-                                 .minimum = 0,
-                                 .maximum = 15,
-                                 .address = {.function = 5, .page = 0, .pot = 3}};
 
 constexpr int NameStartBit = 5;
 constexpr int NameCharBits = 7;
@@ -167,36 +81,28 @@ constexpr int NameFunction = 6;
 
 }  // namespace
 
-std::span<const MixChannelField> MixChannelFields() { return ChannelFields; }
+std::span<const FieldRow> MixChannelFields() { return ChannelFields; }
 
-const MixChannelField* mixChannelField(int param) {
+const FieldRow* mixChannelField(int param) {
   if (param < MixParamFirst || param > MixParamLast) return nullptr;
   return &ChannelFields[static_cast<std::size_t>(param - MixParamFirst)];
 }
 
-std::string mixValueLabel(int param, int value) {
-  if (const MixChannelField* f = mixChannelField(param)) {
-    const int i = value - f->labels.first;
-    if (i >= 0 && i < static_cast<int>(f->labels.texts.size())) return std::string(f->labels.texts[i]);
-  }
-  return std::to_string(value);
-}
-
-const MixWideField& MixFxProgramChannelField() { return FxProgramChannel; }
-const MixWideField& MixFxChannelField() { return FxChannel; }
+const FieldRow& MixFxProgramChannelField() { return FxProgramChannel; }
+const FieldRow& MixFxChannelField() { return FxChannel; }
 
 BitField mixNameCharField(int k) { return {.start = NameStartBit + NameCharBits * k, .width = NameCharBits}; }
 
 PanelAddress mixNameCharAddress(int k) { return {.function = NameFunction, .page = k, .pot = 0}; }
 
 std::optional<EditAddress> mixEditAddress(int param, int channel) {
-  const MixChannelField* f = mixChannelField(param);
-  if (!f) return std::nullopt;
+  const FieldRow* f = mixChannelField(param);
+  if (!f || !f->address) return std::nullopt;
   return EditAddress{.mode = EditMode::Mix,
-                     .function = f->address.function,
+                     .function = f->address->function,
                      .sound = 0,
-                     .page = f->address.page,
-                     .pot = f->address.pot,
+                     .page = f->address->page,
+                     .pot = f->address->pot,
                      .channel = channel};
 }
 

@@ -4,11 +4,10 @@
 
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "core/sysex/codec.h"
 #include "core/sysex/edit_message.h"
+#include "core/sysex/field_row.h"
 
 namespace pw {
 
@@ -49,41 +48,15 @@ inline constexpr int MixNameCodeMax = 95;  // character code - 32; higher codes 
 inline constexpr int MixChannelsStartBit = 80;
 inline constexpr int MixChannelBits = 64;
 
-// Labels for a run of values: texts[i] names value first + i; other values show as numbers.
-struct MixValueLabels {
-  int first = 0;
-  std::span<const std::string_view> texts{};
-};
-
-struct MixChannelField {
-  int param = 0;
-  std::string_view name{};     // the field's name in the record, e.g. "Volume"
-  std::string_view caption{};  // the text an editor shows beside the control
-  BitField bits{};             // start counts from the first bit of the channel's 64-bit record
-  int minimum = 0;
-  int maximum = 0;
-  int initial = 0;  // the value "Initialize Channel Parameters" gives it
-  MixValueLabels labels{};
-  PanelAddress address{};  // mix mode, sound 0, the channel being edited
-};
-
-std::span<const MixChannelField> MixChannelFields();
+// Rows for parameters 13..31 in order; bits count from the first bit of the channel's 64-bit record. The address
+// is in mix mode, sound 0, on the channel being edited. `initial` is what "Initialize Channel Parameters" gives.
+std::span<const FieldRow> MixChannelFields();
 // The row of a parameter 13..31, or nullptr.
-const MixChannelField* mixChannelField(int param);
+const FieldRow* mixChannelField(int param);
 
-// The text a mix editor shows for a channel field's value: its label, or the number.
-std::string mixValueLabel(int param, int value);
-
-// The mix-wide fields.
-struct MixWideField {
-  std::string_view name{};
-  BitField bits{};
-  int minimum = 0;
-  int maximum = 0;
-  PanelAddress address{};  // sent in mix mode on the current channel
-};
-const MixWideField& MixFxProgramChannelField();
-const MixWideField& MixFxChannelField();
+// The mix-wide fields (bits from the start of the mix), sent in mix mode on the current channel.
+const FieldRow& MixFxProgramChannelField();
+const FieldRow& MixFxChannelField();
 
 // Character k of the name: 7 bits at 5 + 7k holding the character code - 32.
 BitField mixNameCharField(int k);

@@ -10,10 +10,6 @@ namespace {
 
 int channelBase(int channel) { return MixChannelsStartBit + MixChannelBits * channel; }
 
-BitField inChannel(const BitField& f, int channel) {
-  return {.start = channelBase(channel) + f.start, .width = f.width, .excess = f.excess};
-}
-
 // The message bytes from offset `from`, at most `count` of them.
 ByteView slice(ByteView message, std::size_t from, std::size_t count) {
   if (message.size() <= from) return {};
@@ -40,14 +36,14 @@ Bytes Unpack_MixBytes(ByteView message) {
 
 MixChannelRow Decode_MixChannel(ByteView raw, int channel) {
   MixChannelRow row;
-  for (const MixChannelField& f : MixChannelFields())
-    row[f.param] = static_cast<std::int16_t>(Get_Field(raw, inChannel(f.bits, channel)));
+  for (const FieldRow& f : MixChannelFields())
+    row[f.number] = static_cast<std::int16_t>(Get_Field(raw, f.at(channelBase(channel))));
   return row;
 }
 
 void Decode_MixFields(ByteView raw, MixRecord& mix) {
-  mix.FxProgramChannel = Get_Field(raw, MixFxProgramChannelField().bits);
-  mix.FxChannel = Get_Field(raw, MixFxChannelField().bits);
+  mix.FxProgramChannel = Get_Field(raw, MixFxProgramChannelField().at(0));
+  mix.FxChannel = Get_Field(raw, MixFxChannelField().at(0));
   for (int c = 0; c < MixChannelCount; ++c) mix.Channels[static_cast<std::size_t>(c)] = Decode_MixChannel(raw, c);
 }
 
@@ -77,13 +73,13 @@ std::string Mix_Name(ByteView message) {
 
 Bytes Pack_Mix(const MixRecord& mix) {
   Bytes raw(MixRawBytes, 0);
-  Put_Field(raw, MixFxProgramChannelField().bits, mix.FxProgramChannel);
-  Put_Field(raw, MixFxChannelField().bits, mix.FxChannel);
+  Put_Field(raw, MixFxProgramChannelField().at(0), mix.FxProgramChannel);
+  Put_Field(raw, MixFxChannelField().at(0), mix.FxChannel);
   for (int k = 0; k < MixNameLength; ++k)
     Put_Field(raw, mixNameCharField(k), std::clamp(mix.NameCodes[static_cast<std::size_t>(k)], 0, MixNameCodeMax));
   for (int c = 0; c < MixChannelCount; ++c) {
     const MixChannelRow& row = mix.Channels[static_cast<std::size_t>(c)];
-    for (const MixChannelField& f : MixChannelFields()) Put_Field(raw, inChannel(f.bits, c), row[f.param]);
+    for (const FieldRow& f : MixChannelFields()) Put_Field(raw, f.at(channelBase(c)), row[f.number]);
   }
 
   Bytes message(QsHeader.begin(), QsHeader.end());

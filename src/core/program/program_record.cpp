@@ -12,7 +12,7 @@ namespace {
 void readDrums(ByteView bytes, int soundStart, ProgramRecord& record, int slot) {
   for (int d = 0; d < DrumCount; ++d) {
     const int drumStart = soundStart + drumStartBit(d);
-    for (const DrumFieldRow& row : DrumFieldTable())
+    for (const FieldRow& row : DrumFieldTable())
       record.drum(d, slot, row.number) = static_cast<std::int16_t>(Get_Field(bytes, row.at(drumStart)));
   }
 }
@@ -20,8 +20,7 @@ void readDrums(ByteView bytes, int soundStart, ProgramRecord& record, int slot) 
 void writeDrums(Bytes& bytes, int soundStart, const ProgramRecord& record, int slot) {
   for (int d = 0; d < DrumCount; ++d) {
     const int drumStart = soundStart + drumStartBit(d);
-    for (const DrumFieldRow& row : DrumFieldTable())
-      Put_Field(bytes, row.at(drumStart), record.drum(d, slot, row.number));
+    for (const FieldRow& row : DrumFieldTable()) Put_Field(bytes, row.at(drumStart), record.drum(d, slot, row.number));
   }
 }
 
@@ -41,7 +40,7 @@ void Read_Sound(ByteView bytes, int sound, ProgramRecord& record, int slot) {
         static_cast<std::int16_t>(Get_Field(bytes, atSound(DrumKitEnableField, start)));
     return;
   }
-  for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+  for (const FieldRow& row : SoundFieldTable().subspan(1))
     record.sound(slot, row.number) = static_cast<std::int16_t>(Get_Field(bytes, row.at(start)));
   record.SpareBits[s] = static_cast<std::int16_t>(Get_Field(bytes, atSound(SpareBitsField, start)));
 }
@@ -73,7 +72,7 @@ Bytes Pack_Program(const ProgramRecord& record, int qsModel) {
       Put_Field(bytes, atSound(DrumKitEnableField, start), record.sound(s, SoundEnableField));
       continue;
     }
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+    for (const FieldRow& row : SoundFieldTable().subspan(1))
       Put_Field(bytes, row.at(start), record.sound(s, row.number));
     Put_Field(bytes, atSound(SpareBitsField, start), record.SpareBits[static_cast<std::size_t>(s)]);
   }

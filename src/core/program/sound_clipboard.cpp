@@ -83,13 +83,12 @@ void Init_SoundIntoRecord(ProgramRecord& record, int target) {
   if (!isSound(target)) return;
   constexpr int slot = ClipboardSlot;
   const std::int16_t mode = record.sound(target, ModeField);
-  for (const SoundFieldRow& row : SoundFieldTable())
-    record.sound(slot, row.number) = static_cast<std::int16_t>(row.initValue);
+  for (const FieldRow& row : SoundFieldTable()) record.sound(slot, row.number) = static_cast<std::int16_t>(row.initial);
   record.sound(slot, ModeField) = mode;
   for (int d = 0; d < DrumCount; ++d) {
     record.DrumParams[static_cast<std::size_t>(d)][slot] = {};
-    for (const DrumFieldRow& row : DrumFieldTable())
-      record.drum(d, slot, row.number) = static_cast<std::int16_t>(row.defaultValue);
+    for (const FieldRow& row : DrumFieldTable())
+      record.drum(d, slot, row.number) = static_cast<std::int16_t>(row.initial);
   }
   Paste_SoundIntoRecord(record, target);
 }

@@ -1,15 +1,12 @@
 #pragma once
-// The panel addresses of the program edits that are not a field row's own: the wave group, the switch between a
-// normal Sound and a drum kit, Sound Enable and the program name. Function 16 and function 9 change meaning with
+// The panel addresses of the program edits that are not a field row's own: the switch between a normal Sound and
+// a drum kit, Sound Enable and the program name. Function 16 and function 9 change meaning with
 // the Sound's mode, so every address here is chosen by the mode the Sound is in (or is going to).
 // The sender (the parameter-edit operations) and the receiver (the virtual instrument) both read these.
 
 #include "core/sysex/edit_message.h"
 
 namespace pw {
-
-// Field 1 of a normal Sound.
-inline constexpr PanelAddress WaveGroupAddress{.function = 0, .page = 0, .pot = 0};
 
 // Field 0: function 16 turns a normal Sound into a drum kit, function 9 turns a drum kit back.
 inline constexpr PanelAddress ToDrumKitAddress{.function = 16, .page = 0, .pot = 0};

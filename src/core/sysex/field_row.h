@@ -43,22 +43,35 @@ enum class ValueDisplay : std::uint8_t {
   DrumTuning,        // v * 0.25 semitones
   DrumDecay,         // 0..99 as the number, 100..127 as "G" + (v - 100) * 5
   DrumVoiceSharing,  // "OFF", "1", "2", "3"
+  // Computed forms of the global fields.
+  ProgramSelect,  // "OFF", "ON", then "Ch " + (v - 1)
+  GroupChannel,   // "OFF", then "Ch " + v
+  OnIfOne,        // "ON" for 1, anything else "OFF" (a switch the instrument reads as on only at 1)
 };
 
 struct FieldLabels {
   ValueDisplay display = ValueDisplay::Number;
   int first = 0;                              // texts[i] names value first + i
-  std::span<const std::string_view> texts{};  // ValueDisplay::Texts
+  std::span<const std::string_view> texts{};  // ValueDisplay::Texts; a Switch's own off and on texts
 
   // The fixed text of a value, when the row has one.
   constexpr std::optional<std::string_view> text(int value) const {
-    if (display == ValueDisplay::Switch) return value != 0 ? std::string_view("ON") : std::string_view("OFF");
+    if (display == ValueDisplay::Switch) {
+      if (texts.size() == 2) return texts[value != 0 ? 1 : 0];
+      return value != 0 ? std::string_view("ON") : std::string_view("OFF");
+    }
     if (display != ValueDisplay::Texts || value < first) return std::nullopt;
     const auto i = static_cast<std::size_t>(value - first);
     if (i >= texts.size()) return std::nullopt;
     return texts[i];
   }
 };
+
+// Shorthands for the rows of the tables.
+constexpr FieldLabels listed(std::span<const std::string_view> texts, int first = 0) {
+  return {.display = ValueDisplay::Texts, .first = first, .texts = texts};
+}
+constexpr FieldLabels shownAs(ValueDisplay display) { return {.display = display}; }
 
 // How a value out of range is brought back, where that is not "to the nearer end of the range".
 struct ClampException {
@@ -75,12 +88,16 @@ struct FieldRow {
   int width = 0;
   FieldCoding coding = FieldCoding::Plain;
   int excess = 0;  // FieldCoding::Excess
+  // FieldCoding::TwosComplement: the first code that stands for a negative value (code - 2^width); 0: half the
+  // code range. The instrument's signed fields each have a threshold of their own.
+  int negativeFrom = 0;
   int min = 0;
   int max = 0;
   FieldLabels labels{};
   std::optional<PanelAddress> address{};  // function, page, pot of the live edit; nullopt: never sent on its own
   int initial = 0;                        // the value of a new (initialised) item
   std::optional<ClampException> clampException{};
+  std::string_view control{};  // the editor control that sends it, where the editor names one ("G_Tune")
 
   // The field inside the record for a part that starts at stream bit `partStart`.
   constexpr BitField at(int partStart) const {
@@ -101,6 +118,32 @@ struct FieldRow {
   }
 
   constexpr bool inRange(int value) const { return value >= min && value <= max; }
+
+  // The value a stored code (the `width` bits as read) stands for, and the code a value is stored as, for readers
+  // and writers of raw codes. Through at() the bit-field helpers take the excess off and put it on themselves.
+  constexpr int fromCode(int code) const {
+    switch (coding) {
+      case FieldCoding::Excess: return code - excess;
+      case FieldCoding::TwosComplement: return code >= firstNegativeCode() ? code - (1 << width) : code;
+      default: return code;
+    }
+  }
+  constexpr int toCode(int value) const {
+    switch (coding) {
+      case FieldCoding::Excess: return value + excess;
+      case FieldCoding::TwosComplement: return value & ((1 << width) - 1);
+      default: return value;
+    }
+  }
+
+  // The values the field's bits can hold at all: what a decoded record may carry, in range or not.
+  constexpr int lowestStorable() const {
+    return fromCode(coding == FieldCoding::TwosComplement ? firstNegativeCode() : 0);
+  }
+  constexpr int highestStorable() const {
+    return coding == FieldCoding::TwosComplement ? firstNegativeCode() - 1 : fromCode((1 << width) - 1);
+  }
+  constexpr int firstNegativeCode() const { return negativeFrom > 0 ? negativeFrom : 1 << (width - 1); }
 };
 
 }  // namespace pw

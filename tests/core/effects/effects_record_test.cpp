@@ -103,6 +103,35 @@ TEST(EffectsRecord, PitchDetuneReadsEightBitsWithTheOffset) {
   for (int p = 12; p <= 16; ++p) EXPECT_EQ(none.Params[p], 0) << p;
 }
 
+TEST(EffectsLayout, ARowTakesTheFormOfItsBlockType) {
+  const struct {
+    int config, param, type, width, min, max;
+    FieldCoding coding;
+  } cases[] = {
+      {0, 12, 0, 7, 0, 99, FieldCoding::Plain},     // chorus speed
+      {0, 12, 4, 8, -99, 99, FieldCoding::Excess},  // detune
+      {0, 12, 5, 7, 0, 60, FieldCoding::Plain},     // resonator tune
+      {0, 19, 0, 7, 0, 79, FieldCoding::MsTens},    // mono delay up to 799 ms
+      {0, 19, 2, 7, 0, 39, FieldCoding::MsTens},    // ping-pong up to 399 ms
+      {4, 15, 2, 6, 0, 60, FieldCoding::Plain},     // configuration 5's resonator tune
+      {2, 14, 0, 7, -6, 6, FieldCoding::TwosComplement},
+  };
+  for (const auto& c : cases) {
+    const std::optional<FieldRow> row = effectsRow(c.config, c.param, c.type);
+    ASSERT_TRUE(row) << c.config << "/" << c.param << "/" << c.type;
+    EXPECT_EQ(row->number, c.param);
+    EXPECT_EQ(row->width, c.width) << c.config << "/" << c.param << "/" << c.type;
+    EXPECT_EQ(row->min, c.min) << c.config << "/" << c.param << "/" << c.type;
+    EXPECT_EQ(row->max, c.max) << c.config << "/" << c.param << "/" << c.type;
+    EXPECT_EQ(row->coding, c.coding) << c.config << "/" << c.param << "/" << c.type;
+  }
+  EXPECT_FALSE(effectsRow(0, 12, 6));  // a pitch type of 6 has no block
+  EXPECT_FALSE(effectsRow(1, 56, 0));  // not a parameter of configuration 2
+  EXPECT_FALSE(effectsRow(7, 12, 0));  // no such configuration
+  EXPECT_EQ(effectsRow(0, 13, 3)->labels.texts[0], "NOR");
+  EXPECT_EQ(effectsRow(0, 13, 0)->labels.texts[0], "SIN");
+}
+
 TEST(EffectsRecord, LezlieHornIsSevenBitTwosComplement) {
   Bytes dump = dumpOfConfig(2);
   putRaw(dump, 85, 7, 122);
@@ -111,7 +140,8 @@ TEST(EffectsRecord, LezlieHornIsSevenBitTwosComplement) {
   EXPECT_EQ(Decode_Effects(dump).Params[14], 6);
   ASSERT_TRUE(Put_EffectsParam(dump, 2, 14, -6));
   EXPECT_EQ(Get_DataField(dataOf(dump), 85, 7), 122);
-  for (int v = -6; v <= 6; ++v) EXPECT_EQ(Horn_Decode(Horn_Encode(v)), v);
+  const FieldRow horn = *effectsRow(2, 14, 0);
+  for (int v = -6; v <= 6; ++v) EXPECT_EQ(horn.fromCode(horn.toCode(v)), v);
 }
 
 TEST(EffectsRecord, ModulationSitsLowerInConfigurationTwoReverbs) {
@@ -152,11 +182,12 @@ TEST(EffectsRecord, EveryStoredParameterRoundTripsThroughTheDump) {
   int checked = 0;
   for (int config = 0; config < EffectsConfigCount; ++config) {
     for (const EffectsField& f : effectsLayout(config)) {
-      if (f.start < 0) continue;
+      if (!f.stored) continue;
       for (int type = 0; type < 16; ++type) {
         if (f.typeParam == 0 ? type > 0 : !effectsFieldPresent(f, type)) continue;
-        const FxForm form = effectsForm(f, type);
-        const auto [lo, hi] = effectsRange(config, f, form);
+        const FieldRow form = effectsRow(f, type);
+        const int lo = form.min;
+        const int hi = form.max;
         for (int trial = 0; trial < 4; ++trial) {
           const int value = trial == 0 ? lo : trial == 1 ? hi : std::uniform_int_distribution<int>(lo, hi)(rng);
           Bytes dump = dumpOfConfig(config);
@@ -164,16 +195,16 @@ TEST(EffectsRecord, EveryStoredParameterRoundTripsThroughTheDump) {
             ASSERT_TRUE(Put_EffectsParam(dump, config, f.typeParam, type));
           }
           const Bytes before = dump;
-          ASSERT_TRUE(Put_EffectsParam(dump, config, f.param, value)) << config << "/" << f.param;
+          ASSERT_TRUE(Put_EffectsParam(dump, config, form.number, value)) << config << "/" << form.number;
 
           const EffectsRecord r = Decode_Effects(dump);
-          ASSERT_EQ(r.Params[f.param], value)
-              << "configuration " << config << " parameter " << f.param << " type " << type;
+          ASSERT_EQ(r.Params[form.number], value)
+              << "configuration " << config << " parameter " << form.number << " type " << type;
           EXPECT_EQ(r.configuration(), config);
           for (int k = 0; k < static_cast<int>(EffectsPackedChars) * 7; ++k) {
-            if (k >= f.start && k < f.start + form.width) continue;
+            if (k >= form.bit && k < form.bit + form.width) continue;
             ASSERT_EQ(Get_DataField(dataOf(dump), k, 1), Get_DataField(dataOf(before), k, 1))
-                << "configuration " << config << " parameter " << f.param << " touched bit " << k;
+                << "configuration " << config << " parameter " << form.number << " touched bit " << k;
           }
           ++checked;
         }
@@ -188,30 +219,30 @@ TEST(EffectsRecord, EveryStoredParameterRoundTripsThroughTheDump) {
 TEST(EffectsLayout, FieldsOfAConfigurationNeverOverlap) {
   auto bitsOf = [](const EffectsField& f, int type) {
     std::vector<bool> bits(EffectsPackedChars * 7, false);
-    if (f.start < 0 || !effectsFieldPresent(f, type)) return bits;
-    const int width = effectsForm(f, type).width;
-    for (int k = f.start; k < f.start + width; ++k) bits[static_cast<std::size_t>(k)] = true;
+    if (!f.stored || !effectsFieldPresent(f, type)) return bits;
+    const FieldRow row = effectsRow(f, type);
+    for (int k = row.bit; k < row.bit + row.width; ++k) bits[static_cast<std::size_t>(k)] = true;
     return bits;
   };
   for (int config = 0; config < EffectsConfigCount; ++config) {
     const auto layout = effectsLayout(config);
     for (const EffectsField& f : layout) {
-      if (f.start < 0) continue;
-      EXPECT_GE(f.start, 74) << config << "/" << f.param;
-      EXPECT_LE(f.start + f.form.width, 506) << config << "/" << f.param;
+      if (!f.stored) continue;
+      EXPECT_GE(f.row.bit, 74) << config << "/" << f.row.number;
+      EXPECT_LE(f.row.bit + f.row.width, 506) << config << "/" << f.row.number;
     }
     for (std::size_t i = 0; i < layout.size(); ++i) {
       for (std::size_t j = i + 1; j < layout.size(); ++j) {
         const EffectsField& a = layout[i];
         const EffectsField& b = layout[j];
-        if (config == 4 && a.param == 26 && b.param == 56) continue;
+        if (config == 4 && a.row.number == 26 && b.row.number == 56) continue;
         for (int ta = 0; ta < 8; ++ta) {
           for (int tb = 0; tb < 8; ++tb) {
             if (a.typeParam && a.typeParam == b.typeParam && ta != tb) continue;
             const auto x = bitsOf(a, ta), y = bitsOf(b, tb);
             for (std::size_t k = 0; k < x.size(); ++k) {
-              ASSERT_FALSE(x[k] && y[k]) << "configuration " << config << ": parameters " << a.param << " and "
-                                         << b.param << " share bit " << k;
+              ASSERT_FALSE(x[k] && y[k]) << "configuration " << config << ": parameters " << a.row.number << " and "
+                                         << b.row.number << " share bit " << k;
             }
           }
         }

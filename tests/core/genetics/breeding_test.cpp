@@ -89,14 +89,14 @@ void expectInRange(const Offspring& kid, const ModelTables& tables, bool userGro
   for (int s = 0; s < SoundCount; ++s) {
     if (record.isDrumKit(s)) {
       for (int d = 0; d < DrumCount; ++d)
-        for (const DrumFieldRow& row : DrumFieldTable()) {
+        for (const FieldRow& row : DrumFieldTable()) {
           const int v = record.drum(d, s, row.number);
           EXPECT_GE(v, row.min) << "drum field " << row.number;
           EXPECT_LE(v, row.max) << "drum field " << row.number;
         }
       continue;
     }
-    for (const SoundFieldRow& row : SoundFieldTable()) {
+    for (const FieldRow& row : SoundFieldTable()) {
       const int v = record.sound(s, row.number);
       EXPECT_GE(v, row.min) << "Sound " << s << " field " << row.number;
       EXPECT_LE(v, row.max) << "Sound " << s << " field " << row.number;

@@ -5,6 +5,7 @@
 #include "core/global/global_record.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
+#include "core/sysex/field_text.h"
 
 namespace pw {
 namespace {
@@ -14,6 +15,7 @@ TEST(GlobalRecord, DefaultDumpDecodesToTheFactorySettings) {
   const int expected[] = {0, 0, 65, 0, 0, 0, 12, 13, 91, 93, 7, 4, 1, 0, 0, 1, 0, 1, 0};
   for (int f = 1; f <= GlobalFieldCount; ++f) EXPECT_EQ(g[f], expected[f - 1]) << "field " << f;
   EXPECT_EQ(Global_StatusText(g), " GM-OFF MPS-ON");
+  for (const FieldRow& row : GlobalFields()) EXPECT_EQ(row.initial, g[row.number]) << "field " << row.number;
 }
 
 TEST(GlobalRecord, SignedFieldsTurnNegativeAtTheirOwnThreshold) {
@@ -26,14 +28,14 @@ TEST(GlobalRecord, SignedFieldsTurnNegativeAtTheirOwnThreshold) {
     Bytes dump = DefaultGlobalDump();
     ASSERT_TRUE(Put_GlobalField(dump, c.field, c.code));
     EXPECT_EQ(Decode_Global(dump)[c.field], c.value) << "field " << c.field << " code " << c.code;
-    EXPECT_EQ(Decode_GlobalField(c.field, c.code), c.value);
+    EXPECT_EQ(globalField(c.field)->fromCode(c.code), c.value);
   }
 }
 
 TEST(GlobalRecord, WritingAFieldBackChangesOnlyThatField) {
   for (int f = 1; f <= GlobalFieldCount; ++f) {
-    const GlobalField& row = *globalField(f);
-    for (const int value : {row.minimum, row.maximum}) {
+    const FieldRow& row = *globalField(f);
+    for (const int value : {row.min, row.max}) {
       Bytes dump = DefaultGlobalDump();
       GlobalRecord expected = Decode_Global(dump);
       ASSERT_TRUE(Put_GlobalField(dump, f, value));
@@ -79,7 +81,8 @@ TEST(GlobalFields, ValueLabels) {
   const Case cases[] = {{13, 0, "OFF"},    {13, 1, "ON"},   {13, 2, "Ch 1"}, {13, 17, "Ch 16"}, {16, 0, "OFF"},
                         {16, 16, "Ch 16"}, {17, 1, "ON"},   {17, 0, "OFF"},  {17, 5, "OFF"},    {19, 0, "OFF"},
                         {19, 1, "THRU"},   {19, 7, "THRU"}, {1, -12, "-12"}};
-  for (const Case& c : cases) EXPECT_EQ(globalValueLabel(c.field, c.value), c.text) << c.field << "/" << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(fieldValueText(*globalField(c.field), c.value), c.text) << c.field << "/" << c.value;
 }
 
 TEST(GlobalFields, AddressesOfTheSettingsWindow) {
@@ -89,8 +92,8 @@ TEST(GlobalFields, AddressesOfTheSettingsWindow) {
   EXPECT_EQ(Build_EditMessage(*globalEditAddress(2), -99), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0, 0, 0x07, 29, 0xF7}));
   EXPECT_EQ(globalEditAddress(13),
             (EditAddress{.mode = EditMode::Global, .function = 0, .sound = 0, .page = 5, .pot = 0, .channel = 0}));
-  EXPECT_EQ(globalField(7)->caption, " Controller A");
-  EXPECT_EQ(globalField(17)->caption, " General Midi ");
+  EXPECT_EQ(globalField(7)->name, " Controller A");
+  EXPECT_EQ(globalField(17)->name, " General Midi ");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/mix/mix_record.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
+#include "core/sysex/field_text.h"
 
 namespace pw {
 namespace {
@@ -28,8 +29,7 @@ MixRecord randomMix(std::mt19937& rng) {
     m.Name[k] = static_cast<char>(m.NameCodes[k] + 32);
   }
   for (int c = 0; c < MixChannelCount; ++c)
-    for (const MixChannelField& f : MixChannelFields())
-      m.Channels[c][f.param] = static_cast<int16_t>(pick(f.minimum, f.maximum));
+    for (const FieldRow& f : MixChannelFields()) m.Channels[c][f.number] = static_cast<int16_t>(pick(f.min, f.max));
   return m;
 }
 
@@ -154,8 +154,8 @@ TEST(MixRecord, ProgramsOwnFxLevelSurvivesAndShowsAsPR) {
   MixRecord back;
   Decode_Mix(Pack_Mix(m), back);
   EXPECT_EQ(back.Channels[7][MixParam::FxLevel], 100);
-  EXPECT_EQ(mixValueLabel(MixParam::FxLevel, 100), "PR");
-  EXPECT_EQ(mixValueLabel(MixParam::FxLevel, 99), "99");
+  EXPECT_EQ(fieldValueText(*mixChannelField(MixParam::FxLevel), 100), "PR");
+  EXPECT_EQ(fieldValueText(*mixChannelField(MixParam::FxLevel), 99), "99");
 }
 
 TEST(MixRecord, NameCodesAboveTheCharacterSetPackAs95) {

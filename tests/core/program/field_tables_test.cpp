@@ -5,26 +5,26 @@
 
 #include "core/program/drum_fields.h"
 #include "core/program/sound_fields.h"
+#include "core/program/value_lists.h"
 
 namespace pw {
 namespace {
 
-template <typename Row>
-void expectRangeFitsWidth(const Row& row) {
+void expectRangeFitsWidth(const FieldRow& row) {
   EXPECT_GE(row.min + row.excess, 0) << "field " << row.number;
   EXPECT_LT(row.max + row.excess, 1 << row.width) << "field " << row.number;
 }
 
 TEST(SoundFieldTable, RangesFitTheirBits) {
-  for (const SoundFieldRow& row : SoundFieldTable()) expectRangeFitsWidth(row);
+  for (const FieldRow& row : SoundFieldTable()) expectRangeFitsWidth(row);
   EXPECT_EQ(SpareBitsField.start + SpareBitsField.width, SoundBits);
 }
 
 TEST(SoundFieldTable, LabelListsCoverTheirRanges) {
-  for (const SoundFieldRow& row : SoundFieldTable()) {
-    const Labels labels = ValueLabels(row.values);
-    if (!labels.empty()) {
-      EXPECT_EQ(static_cast<int>(labels.size()), row.max + 1) << "field " << row.number;
+  for (const FieldRow& row : SoundFieldTable()) {
+    if (row.labels.display == ValueDisplay::Texts) {
+      EXPECT_EQ(row.labels.first, row.min) << "field " << row.number;
+      EXPECT_EQ(static_cast<int>(row.labels.texts.size()), row.max + 1) << "field " << row.number;
     }
   }
   EXPECT_EQ(static_cast<int>(ModulationSourceNames({}).size()), SoundField(31).max + 1);
@@ -39,27 +39,28 @@ TEST(SoundFieldTable, DisplayNamesAreTheInstrumentsOwn) {
 
 TEST(SoundFieldTable, EachSentFieldHasItsOwnPanelAddress) {
   std::set<std::tuple<int, int, int>> seen;
-  for (const SoundFieldRow& row : SoundFieldTable()) {
+  for (const FieldRow& row : SoundFieldTable()) {
     const bool allZero = row.address == PanelAddress{};
-    EXPECT_EQ(row.sentBySoundParam(), !allZero) << "field " << row.number;
-    if (row.sentBySoundParam()) {
-      EXPECT_TRUE(seen.insert({row.address.function, row.address.page, row.address.pot}).second)
+    EXPECT_EQ(sentBySoundParam(row), row.address && !allZero) << "field " << row.number;
+    if (sentBySoundParam(row)) {
+      EXPECT_TRUE(seen.insert({row.address->function, row.address->page, row.address->pot}).second)
           << "field " << row.number;
     }
   }
   EXPECT_EQ(seen.size(), 118u);
-  EXPECT_EQ(SoundField(0).route, SoundEditRoute::SoundMode);
-  EXPECT_EQ(SoundField(1).route, SoundEditRoute::WaveGroup);
-  EXPECT_EQ(SoundField(120).route, SoundEditRoute::SoundEnable);
+  // The mode and Sound Enable are addressed by the Sound's mode; the wave group by the all-zero address.
+  EXPECT_FALSE(SoundField(ModeField).address);
+  EXPECT_FALSE(SoundField(SoundEnableField).address);
+  EXPECT_EQ(SoundField(WaveGroupField).address, PanelAddress{});
 }
 
 TEST(SoundFieldTable, PitchLfoSpeedOfSound2OnChannel5) {
-  const SoundFieldRow& row = SoundField(56);
+  const FieldRow& row = SoundField(56);
   const EditAddress address{.mode = EditMode::Program,
-                            .function = row.address.function,
+                            .function = row.address->function,
                             .sound = 1,
-                            .page = row.address.page,
-                            .pot = row.address.pot,
+                            .page = row.address->page,
+                            .pot = row.address->pot,
                             .channel = 4};
   EXPECT_EQ(Build_EditMessage(address, 50), (Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x10, 0x49, 0x20, 0x22, 0x32, 0xF7}));
 }
@@ -70,18 +71,18 @@ TEST(SoundFieldTable, ClampRules) {
   } cases[] = {
       {0, 2, 0},      {1, 48, 47},    {3, 100, 99},   {7, 3, 3},     {7, 4, 3},       {8, -25, -24}, {8, 25, 24},
       {9, -100, -99}, {9, 100, 99},   {17, 3, 2},     {30, 100, 0},  {31, 100, 24},   {31, 25, 24},  {32, 100, 31},
-      {55, 7, 6},     {80, 101, 100}, {80, 100, 100}, {108, 23, 22}, {119, 101, 100}, {120, 2, 1},   {28, -5, -5},
+      {55, 7, 6},     {80, 101, 100}, {80, 100, 100}, {108, 23, 22}, {119, 101, 100}, {120, 2, 1},   {28, -5, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SoundField(c.field).clamp.apply(c.value), c.clamped) << "field " << c.field << " value " << c.value;
+    EXPECT_EQ(SoundField(c.field).clamp(c.value), c.clamped) << "field " << c.field << " value " << c.value;
   // The wave number follows the group's list when it is known, and keeps its own range when it is not.
-  EXPECT_EQ(SoundField(WaveField).clamp.apply(90, 60), 59);
-  EXPECT_EQ(SoundField(WaveField).clamp.apply(59, 60), 59);
-  EXPECT_EQ(SoundField(WaveField).clamp.apply(90, 0), 90);
+  EXPECT_EQ(SoundField(WaveField).clamp(90, 60), 59);
+  EXPECT_EQ(SoundField(WaveField).clamp(59, 60), 59);
+  EXPECT_EQ(SoundField(WaveField).clamp(90, 0), 90);
 }
 
 TEST(DrumFieldTable, LayoutAndAddresses) {
-  for (const DrumFieldRow& row : DrumFieldTable()) expectRangeFitsWidth(row);
+  for (const FieldRow& row : DrumFieldTable()) expectRangeFitsWidth(row);
   const std::map<int, std::pair<int, int>> addresses{
       {2, {0, 0}},  {3, {0, 2}},  {4, {1, 0}},  {5, {1, 1}},  {6, {1, 2}},  {7, {2, 0}},  {8, {2, 1}}, {9, {3, 0}},
       {10, {3, 1}}, {11, {4, 0}}, {12, {5, 0}}, {13, {6, 0}}, {14, {8, 0}}, {15, {8, 1}}, {16, {6, 2}}};
@@ -92,9 +93,9 @@ TEST(DrumFieldTable, LayoutAndAddresses) {
 }
 
 TEST(DrumFieldTable, Defaults) {
-  for (const DrumFieldRow& row : DrumFieldTable()) {
+  for (const FieldRow& row : DrumFieldTable()) {
     const int expected = row.number == 4 ? 31 : row.number == 5 ? 3 : row.number == 13 ? 60 : row.number == 14 ? 80 : 0;
-    EXPECT_EQ(row.defaultValue, expected) << "field " << row.number;
+    EXPECT_EQ(row.initial, expected) << "field " << row.number;
   }
 }
 
@@ -103,9 +104,9 @@ TEST(DrumFieldTable, ClampRules) {
     int field, value, clamped;
   } cases[] = {{2, 16, 15},   {4, 32, 31}, {5, 7, 6},    {6, 3, 2},      {7, 64, 63}, {9, 49, 48},
                {9, -49, -48}, {10, 8, 7},  {12, 13, 12}, {14, 128, 127}, {16, 4, 3}};
-  for (const auto& c : cases) EXPECT_EQ(DrumField(c.field).clamp.apply(c.value), c.clamped) << "field " << c.field;
-  EXPECT_EQ(DrumField(3).clamp.apply(70, 61), 60);
-  EXPECT_EQ(DrumField(3).clamp.apply(70, 0), 70);
+  for (const auto& c : cases) EXPECT_EQ(DrumField(c.field).clamp(c.value), c.clamped) << "field " << c.field;
+  EXPECT_EQ(DrumField(3).clamp(70, 61), 60);
+  EXPECT_EQ(DrumField(3).clamp(70, 0), 70);
 }
 
 }  // namespace

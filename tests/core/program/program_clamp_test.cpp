@@ -13,18 +13,16 @@ TEST(ClampProgram, BringsEveryNormalFieldIntoItsRowsRange) {
   std::mt19937 rng(41);
   ProgramRecord record;
   for (int s = 0; s < SoundCount; ++s)
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
+    for (const FieldRow& row : SoundFieldTable().subspan(1))
       record.sound(s, row.number) = static_cast<std::int16_t>(test::randomIn(rng, -300, 300));
   record.sound(2, WaveGroupField) = 1;
   record.sound(2, WaveField) = 25;
   Clamp_Program(record, tables);
   for (int s = 0; s < SoundCount; ++s) {
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1)) {
+    for (const FieldRow& row : SoundFieldTable().subspan(1)) {
       const int v = record.sound(s, row.number);
       EXPECT_LE(v, row.max) << "Sound " << s << " field " << row.number;
-      if (row.clamp.floor != NoFloor) {
-        EXPECT_GE(v, row.min) << "Sound " << s << " field " << row.number;
-      }
+      EXPECT_GE(v, row.min) << "Sound " << s << " field " << row.number;
     }
   }
   EXPECT_EQ(record.sound(2, WaveField), 19);

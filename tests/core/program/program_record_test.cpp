@@ -148,8 +148,8 @@ TEST(ProgramRecord, DefaultProgramIsFourInitialSounds) {
   EXPECT_EQ(record.ProgramName, "__________");
   for (int s = 0; s < SoundCount; ++s) {
     EXPECT_FALSE(record.isDrumKit(s));
-    for (const SoundFieldRow& row : SoundFieldTable().subspan(1))
-      EXPECT_EQ(record.sound(s, row.number), row.initValue) << "Sound " << s << " field " << row.number;
+    for (const FieldRow& row : SoundFieldTable().subspan(1))
+      EXPECT_EQ(record.sound(s, row.number), row.initial) << "Sound " << s << " field " << row.number;
   }
   // It carries the user-program frame; its data is what a model-0 pack of it gives.
   const Bytes packed = Pack_Program(record, 0);

@@ -21,12 +21,12 @@ inline int randomIn(std::mt19937& rng, int min, int max) { return std::uniform_i
 
 // Fills Sound `slot` as a normal Sound or a drum kit with values anywhere in each field's range.
 inline void randomSound(std::mt19937& rng, ProgramRecord& record, int slot, bool drumKit) {
-  for (const SoundFieldRow& row : SoundFieldTable())
+  for (const FieldRow& row : SoundFieldTable())
     record.sound(slot, row.number) = static_cast<std::int16_t>(randomIn(rng, row.min, row.max));
   record.sound(slot, ModeField) = drumKit ? 1 : 0;
   record.SpareBits[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(randomIn(rng, 0, 15));
   for (int d = 0; d < DrumCount; ++d)
-    for (const DrumFieldRow& row : DrumFieldTable())
+    for (const FieldRow& row : DrumFieldTable())
       record.drum(d, slot, row.number) = static_cast<std::int16_t>(randomIn(rng, row.min, row.max));
 }
 

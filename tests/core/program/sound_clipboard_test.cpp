@@ -99,7 +99,7 @@ TEST(InitSound, GivesTheInitialValuesInTheTargetsMode) {
 
   Init_SoundIntoRecord(record, 0);
   EXPECT_FALSE(record.isDrumKit(0));
-  for (const SoundFieldRow& row : SoundFieldTable().subspan(1)) EXPECT_EQ(record.sound(0, row.number), row.initValue);
+  for (const FieldRow& row : SoundFieldTable().subspan(1)) EXPECT_EQ(record.sound(0, row.number), row.initial);
   EXPECT_EQ(record.sound(0, 1), 9);
   EXPECT_EQ(record.sound(0, 29), 127);
   EXPECT_EQ(record.sound(0, 119), 100);
@@ -108,7 +108,7 @@ TEST(InitSound, GivesTheInitialValuesInTheTargetsMode) {
   EXPECT_TRUE(record.isDrumKit(3));
   EXPECT_EQ(record.sound(3, SoundEnableField), 0);
   for (int d = 0; d < DrumCount; ++d)
-    for (const DrumFieldRow& row : DrumFieldTable()) EXPECT_EQ(record.drum(d, 3, row.number), row.defaultValue);
+    for (const FieldRow& row : DrumFieldTable()) EXPECT_EQ(record.drum(d, 3, row.number), row.initial);
 }
 
 TEST(CopySound, EntryDescriptionAndCaption) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/drum_fields.h"
+#include "core/sysex/field_text.h"
 
 namespace pw {
 namespace {
@@ -44,7 +45,7 @@ TEST(ValueLists, DrumDisplayForms) {
       {6, 0, "L / R"},  {5, 3, "<>"},      {12, 0, "Linear"}, {13, 60, "C 3"}, {16, 2, "2"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(DrumValueText(c.field, c.value), c.text) << "field " << c.field << " value " << c.value;
+    EXPECT_EQ(fieldValueText(DrumField(c.field), c.value), c.text) << "field " << c.field << " value " << c.value;
 }
 
 }  // namespace

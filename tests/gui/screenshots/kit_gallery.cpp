@@ -60,7 +60,7 @@ KitGallery::KitGallery(QWidget* parent) : QWidget(parent) {
        .captionPlace = CaptionPlace::Left},
       {.kind = ControlKind::ListLabel,
        .name = QStringLiteral("LfoTrigger"),
-       .row = row(58, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes()}),
+       .row = row(58, "Trigger", 0, 3, {.display = ValueDisplay::Texts, .texts = LfoTriggerModes}),
        .caption = QStringLiteral("Trigger"),
        .place = {0, 3}},
       {.kind = ControlKind::NoteNameLabel,
@@ -88,7 +88,7 @@ KitGallery::KitGallery(QWidget* parent) : QWidget(parent) {
   grid->rows()->setHeaders(QStringLiteral("Slot"), QStringLiteral("Name"));
   std::vector<SlotRow> rows;
   const Labels slots = ThreeDigitNumbers();
-  const Labels names = ModulationDestinations();
+  const Labels names = ModulationDestinations;
   for (std::size_t i = 0; i < names.size(); ++i) {
     rows.push_back({int(i), QString::fromLatin1(slots[i].data(), qsizetype(slots[i].size())),
                     QString::fromLatin1(names[i].data(), qsizetype(names[i].size()))});
