@@ -56,6 +56,7 @@ constexpr std::array<EffectsVariant, 2> FlangeShapesOf(std::uint16_t flangeTypes
 }
 constexpr std::uint16_t AllPitch = FxTypes(0, 1, 2, 3, 4, 5);
 constexpr std::uint16_t ChorusFlange = FxTypes(0, 1, 2, 3);
+// A delay type of 3 leaves every field of its block 0, the delay input included.
 constexpr std::uint16_t AllDelay = FxTypes(0, 1, 2);
 constexpr std::uint16_t StereoDelay = FxTypes(1);
 
@@ -104,7 +105,9 @@ constexpr EffectsField Config0Rows[]{
     // Send 1 delay
     {.row =
          on(listForm(2, DelayTypes), {.number = 17, .name = "Send 1 delay type", .bit = 106, .address = at(4, 0, 0)})},
-    {.row = on(Bipolar, {.number = 18, .name = "delay input", .bit = 108, .address = at(4, 1, 0)})},
+    {.row = on(Bipolar, {.number = 18, .name = "delay input", .bit = 108, .address = at(4, 1, 0)}),
+     .typeParam = 17,
+     .types = AllDelay},
     {.row = on(tens(7, 79), {.number = 19, .name = "delay (tens of ms)", .bit = 116, .address = at(4, 1, 1)}),
      .typeParam = 17,
      .types = AllDelay,
@@ -175,7 +178,10 @@ constexpr EffectsField Config0Rows[]{
     {.row =
          on(listForm(2, DelayTypes), {.number = 47, .name = "Send 2 delay type", .bit = 278, .address = at(4, 0, 0)}),
      .bus = 1},
-    {.row = on(Bipolar, {.number = 48, .name = "delay input", .bit = 280, .address = at(4, 1, 0)}), .bus = 1},
+    {.row = on(Bipolar, {.number = 48, .name = "delay input", .bit = 280, .address = at(4, 1, 0)}),
+     .bus = 1,
+     .typeParam = 47,
+     .types = AllDelay},
     {.row = on(tens(7, 79), {.number = 49, .name = "delay (tens of ms)", .bit = 288, .address = at(4, 1, 1)}),
      .bus = 1,
      .typeParam = 47,

@@ -103,6 +103,35 @@ TEST(EffectsRecord, PitchDetuneReadsEightBitsWithTheOffset) {
   for (int p = 12; p <= 16; ++p) EXPECT_EQ(none.Params[p], 0) << p;
 }
 
+// A delay type of 3 names no delay: every field of that block stays 0, the delay input included, and a write to
+// one of them finds no place.
+TEST(EffectsRecord, DelayTypeThreeLeavesTheWholeDelayBlockEmpty) {
+  struct Block {
+    int config, typeParam, typeBit, firstParam, lastParam;
+  };
+  const Block blocks[] = {
+      {0, 17, 106, 18, 25}, {0, 47, 278, 48, 55}, {2, 47, 278, 48, 55}, {3, 17, 106, 18, 25}, {3, 47, 278, 48, 55}};
+  for (const Block& b : blocks) {
+    SCOPED_TRACE("configuration " + std::to_string(b.config) + " type parameter " + std::to_string(b.typeParam));
+    Bytes dump = dumpOfConfig(b.config);
+    // Every bit of the block after its type set.
+    for (int k = b.typeBit + 2; k < b.typeBit + 2 + 52; ++k) putRaw(dump, k, 1, 1);
+    for (int type = 0; type <= 3; ++type) {
+      putRaw(dump, b.typeBit, 2, type);
+      const EffectsRecord r = Decode_Effects(dump);
+      EXPECT_EQ(r.Params[b.typeParam], type);
+      EXPECT_EQ(r.Params[b.firstParam] != 0, type != 3) << "delay input, type " << type;
+      if (type == 3)
+        for (int p = b.firstParam; p <= b.lastParam; ++p) EXPECT_EQ(r.Params[p], 0) << "parameter " << p;
+    }
+    const Bytes before = dump;
+    EXPECT_FALSE(Put_EffectsParam(dump, b.config, b.firstParam, 10));
+    EXPECT_EQ(dump, before);
+    EXPECT_FALSE(effectsRow(b.config, b.firstParam, 3));
+    EXPECT_TRUE(effectsRow(b.config, b.firstParam, 0));
+  }
+}
+
 TEST(EffectsLayout, ARowTakesTheFormOfItsBlockType) {
   const struct {
     int config, param, type, width, min, max;
