@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 #include "midi/midi_link_state.h"
 #include "session/fill_guard.h"
@@ -69,7 +70,7 @@ struct WindowFlags {
 struct AppState {
   MidiLinkState Link;  // OnLineState, port choices, PlayChannel, ZoneWindowOpen, ReceiveToPool, LastReceived ...
 
-  int EditMode = 0;         // 0 Program, 1 Mix
+  QsMode EditMode = QsMode::Program;
   bool ModeChosen = false;  // a mode switch has happened since start-up
   int QsModel = 0;          // 0..4
   int CurrentChannel = 0;   // 0..15; 0 in Program mode; index into ProgramBuffer
@@ -131,7 +132,7 @@ struct AppState {
   WindowFlags Windows;
 
   bool offLine() const { return Link.offLine(); }
-  bool mixMode() const { return EditMode == 1; }
+  bool mixMode() const { return EditMode == QsMode::Mix; }
 };
 
 }  // namespace pw

@@ -104,7 +104,7 @@ void CommunicationCheck::ProgramChange_Check() {
   }
   startWaiting();
   if (state.mixMode()) {
-    session_.Switch_Mode(0);
+    session_.Switch_Mode(QsMode::Program);
   }
   const int bank = state.mixMode() ? state.MixBank : state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)];
   session_.Send_BankSelect(bank);

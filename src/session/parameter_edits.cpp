@@ -106,7 +106,7 @@ void Session::editSound(int channel, int sound, int field, int value) {
       [this, channel, sound, field, old] { editSound(channel, sound, field, old); },
       [this, channel, sound, field, value] { editSound(channel, sound, field, value); });
   if (sentBySoundParam(row)) {
-    const EditAddress address{.mode = EditMode::Program,
+    const EditAddress address{.mode = PanelMode::Program,
                               .function = row.address->function,
                               .sound = sound,
                               .page = row.address->page,
@@ -134,7 +134,7 @@ void Session::editWaveGroup(int channel, int sound, int value) {
       [this, channel, sound, old] { editWaveGroup(channel, sound, old); },
       [this, channel, sound, value] { editWaveGroup(channel, sound, value); });
   const PanelAddress& panel = *SoundField(WaveGroupField).address;
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = panel.function,
                             .sound = sound,
                             .page = panel.page,
@@ -162,7 +162,7 @@ void Session::editSoundMode(int channel, int sound, int mode) {
       "Sound Mode", "", [this, channel, sound, old] { editSoundMode(channel, sound, old); },
       [this, channel, sound, wanted] { editSoundMode(channel, sound, wanted); });
   const PanelAddress panel = soundModeAddress(wanted);
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = panel.function,
                             .sound = sound,
                             .page = panel.page,
@@ -189,7 +189,7 @@ void Session::editSoundEnable(int channel, int sound, int value, bool record) {
         [this, channel, sound, value] { editSoundEnable(channel, sound, value, true); });
   }
   const PanelAddress panel = soundEnableAddress(program_.isDrumKit(sound));
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = panel.function,
                             .sound = sound,
                             .page = panel.page,
@@ -205,7 +205,7 @@ void Session::Select_Drum(int drum) {
     return;
   }
   state_.CurrentDrum = drum;
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = DrumSelectAddress.function,
                             .sound = state_.CurrentSound,
                             .page = DrumSelectAddress.page,
@@ -248,7 +248,7 @@ void Session::editDrum(int channel, int sound, int drum, int field, int value) {
           std::to_string(field),
       [this, channel, sound, drum, field, old] { editDrum(channel, sound, drum, field, old); },
       [this, channel, sound, drum, field, value] { editDrum(channel, sound, drum, field, value); });
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = row.address->function,
                             .sound = sound,
                             .page = row.address->page,
@@ -280,7 +280,7 @@ void Session::editProgramName(int channel, int sound, std::string_view name) {
   const bool drumKit = program_.isDrumKit(std::clamp(sound, 0, SoundCount - 1));
   for (int i = 0; i < ProgramNameLength; ++i) {
     const PanelAddress panel = programNameCharAddress(i, drumKit);
-    const EditAddress address{.mode = EditMode::Program,
+    const EditAddress address{.mode = PanelMode::Program,
                               .function = panel.function,
                               .sound = sound,
                               .page = panel.page,
@@ -343,7 +343,7 @@ void Session::editMixEffectsChannel(int channel, int pot, int value) {
       [this, channel, pot, old] { editMixEffectsChannel(channel, pot, old); },
       [this, channel, pot, value] { editMixEffectsChannel(channel, pot, value); });
   const EditAddress address{
-      .mode = EditMode::Mix, .function = 5, .sound = 0, .page = 0, .pot = pot, .channel = channel};
+      .mode = PanelMode::Mix, .function = 5, .sound = 0, .page = 0, .pot = pot, .channel = channel};
   sendEdit(Build_EditMessage(address, value), false);
 }
 
@@ -358,7 +358,7 @@ void Session::Send_MixName(std::string_view name) {
       "Mix Name", "", [this, old] { Send_MixName(old); }, [this, text] { Send_MixName(text); });
   for (int i = 0; i < MixNameLength; ++i) {
     const PanelAddress panel = mixNameCharAddress(i);
-    const EditAddress address{.mode = EditMode::Mix,
+    const EditAddress address{.mode = PanelMode::Mix,
                               .function = panel.function,
                               .sound = 0,
                               .page = panel.page,

@@ -180,9 +180,9 @@ void ReceivePool::Start_BankReceive(int kind) {
 }
 
 void ReceivePool::requestUserItem(int number) {
-  const int request = PoolKind == PoolPrograms ? RequestUserProgram
-                      : PoolKind == PoolMixes  ? RequestMix
-                                               : RequestUserEffects;
+  const RequestKind request = PoolKind == PoolPrograms ? RequestUserProgram
+                              : PoolKind == PoolMixes  ? RequestMix
+                                                       : RequestUserEffects;
   if (number >= 0 && static_cast<std::size_t>(number) < itemStatus_.size()) {
     itemStatus_[static_cast<std::size_t>(number)] = ItemStatus::Requested;
   }
@@ -193,7 +193,7 @@ void ReceivePool::requestUserItem(int number) {
 void ReceivePool::requestOtherItem() {
   Bytes request = PoolKind == PoolPrograms ? editProgramRequest(0)
                   : PoolKind == PoolMixes  ? mixRequest(MixEditBufferNumber)
-                                           : editEffectsRequest(0);
+                                           : editEffectsRequest(QsMode::Program);
   sendDelayed(std::move(request), delayedSendInterval_);
 }
 

@@ -3,7 +3,7 @@
 
 namespace pw {
 
-void Session::Request_Dump(int kind, int number, bool toPool) {
+void Session::Request_Dump(RequestKind kind, int number, bool toPool) {
   state_.Link.ReceiveToPool = toPool;
   switch (kind) {
     case RequestDeviceInquiry: sendSysEx(DeviceInquiry()); break;
@@ -14,7 +14,6 @@ void Session::Request_Dump(int kind, int number, bool toPool) {
     case RequestUserProgram: sendSysEx(userProgramRequest(number)); break;
     case RequestMix: sendSysEx(mixRequest(number)); break;
     case RequestUserEffects: sendSysEx(userEffectsRequest(number)); break;
-    default: break;
   }
 }
 

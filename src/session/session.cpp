@@ -149,8 +149,8 @@ bool Session::Change_Model(int model) {
 
 void Session::Send_ModeSelect() { sendSysEx(modeSelect(state_.EditMode)); }
 
-void Session::Switch_Mode(int mode) {
-  state_.EditMode = mode == 1 ? 1 : 0;
+void Session::Switch_Mode(QsMode mode) {
+  state_.EditMode = mode;
   state_.LastAnswer = 0;
   state_.ModeChosen = true;
   notify(CoreEvent::ModeChanged);  // windows hide or close themselves
@@ -206,18 +206,18 @@ void Session::Toggle_OnLine() {
   notify(CoreEvent::OnLineChanged);
 }
 
-void Session::Receive_Current(int kind) {
+void Session::Receive_Current(DumpKind kind) {
   if (state_.filling()) {
     return;
   }
   switch (kind) {
-    case 0: Request_Dump(RequestEditProgram, state_.CurrentChannel); break;
-    case 1:
+    case DumpKind::Program: Request_Dump(RequestEditProgram, state_.CurrentChannel); break;
+    case DumpKind::Mix:
       link_.CancelDelayedSend();
       Request_Dump(RequestEditMix);
       break;
-    case 2: Request_Dump(RequestEditEffects); break;
-    default: break;
+    case DumpKind::Effects: Request_Dump(RequestEditEffects); break;
+    case DumpKind::Global: break;
   }
 }
 

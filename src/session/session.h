@@ -19,6 +19,11 @@
 #include "core/models/model_tables.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
+#include "core/settings/settings_file.h"
+#include "core/sysex/edit_message.h"
+#include "core/util/scheduler.h"
+#include "midi/midi_link.h"
+#include "midi/port_service.h"
 #include "session/app_state.h"
 #include "session/bank_transmit.h"
 #include "session/clipboards.h"
@@ -27,11 +32,6 @@
 #include "session/send_queue.h"
 #include "session/undo_history.h"
 #include "session/user_interface.h"
-#include "core/settings/settings_file.h"
-#include "core/sysex/edit_message.h"
-#include "core/util/scheduler.h"
-#include "midi/midi_link.h"
-#include "midi/port_service.h"
 
 namespace pw {
 
@@ -119,11 +119,11 @@ class Session {
   std::string mainCaption() const;
   // The QS Model menu: a different model is stored and the user told to restart (true: the program ends now).
   bool Change_Model(int model);
-  void Switch_Mode(int mode);
+  void Switch_Mode(QsMode mode);
   void Toggle_OnLine();
   void Set_OnLine(bool onLine);
-  // The main window's receive-current (kind 0 program, 1 mix, 2 effects), Initialize and the exit step.
-  void Receive_Current(int kind);
+  // The main window's receive-current (program, mix or effects), Initialize and the exit step.
+  void Receive_Current(DumpKind kind);
   void Initialize(DumpKind kind);
   void Shutdown();
   // The MIDI setup window's "Start" (tick both QS enable boxes, reopen the ports, write the settings, ask the
@@ -132,7 +132,7 @@ class Session {
   void MidiSetup_Stop();
 
   // ---- Requests and receive dispatch.
-  void Request_Dump(int kind, int number = 0, bool toPool = false);
+  void Request_Dump(RequestKind kind, int number = 0, bool toPool = false);
   void Send_BankSelect(int bank);
   void Send_ProgramChange(int program);
   void Send_ModeSelect();

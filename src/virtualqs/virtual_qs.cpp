@@ -216,22 +216,22 @@ std::string VirtualQs::handleEdit(const Bytes& message) {
   const PanelAddress panel{.function = a.function, .page = a.page, .pot = a.pot};
   EditOutcome outcome;
   switch (a.mode) {
-    case EditMode::Global: outcome = Apply_GlobalEdit(user_.global, panel, edit->value); break;
-    case EditMode::Mix: {
+    case PanelMode::Global: outcome = Apply_GlobalEdit(user_.global, panel, edit->value); break;
+    case PanelMode::Mix: {
       MixEditOutcome mix = Apply_MixEdit(mixEdit_, a.channel, panel, edit->value);
       // A channel that is given another program plays it at once.
       if (mix.applied && (mix.param == MixParam::Program || mix.param == MixParam::Bank)) loadChannelProgram(a.channel);
       outcome = std::move(mix);
       break;
     }
-    case EditMode::Program: {
+    case PanelMode::Program: {
       const int buffer = mode_ == QsMode::Program ? ProgramModeBuffer : a.channel + 1;
       outcome = Apply_ProgramEdit(programEdit_[static_cast<std::size_t>(buffer)], a.sound, panel, edit->value, drum_,
                                   options_.model);
       outcome.note = "program buffer " + num(buffer) + ": " + outcome.note;
       break;
     }
-    case EditMode::Effects:
+    case PanelMode::Effects:
       outcome = Apply_EffectsEdit(effectsEdit_[static_cast<std::size_t>(mode_)],
                                   {.function = a.function, .bus = a.sound, .page = a.page, .pot = a.pot}, edit->value);
       break;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/models/model_tables.h"
+#include "core/sysex/catalogue.h"
 #include "core/util/scheduler.h"
 #include "midi/in_process_device.h"
 #include "virtualqs/device_identity.h"
@@ -37,8 +38,6 @@ struct VirtualQsOptions {
   SoftwareVersion softwareVersion{'2', '0', '0', '4'};
   std::size_t logLimit = 10000;  // the oldest log entries go beyond this
 };
-
-enum class QsMode : int { Program = 0, Mix = 1 };
 
 inline constexpr int ProgramModeBuffer = 0;  // program edit buffers: 0 in Program mode, 1..16 the mix channels
 inline constexpr int ProgramEditBuffers = 17;

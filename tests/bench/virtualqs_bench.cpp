@@ -96,7 +96,7 @@ void SoundEditThenRequest(benchmark::State& state) {
   const PanelAddress at = *SoundField(18).address;
   for (auto _ : state) {
     qs.receive(Build_EditMessage(
-        {.mode = EditMode::Program, .function = at.function, .sound = 1, .page = at.page, .pot = at.pot}, value));
+        {.mode = PanelMode::Program, .function = at.function, .sound = 1, .page = at.page, .pot = at.pot}, value));
     value = (value + 1) % 100;
     qs.receive(request());
   }

@@ -49,10 +49,10 @@ void route(FuzzedDataProvider& in, Session& session) {
     case 6:
       // The main window's save of the current program or effects: the file dialog is cancelled.
       (in.ConsumeBool() ? state.SaveProgramOnReceive : state.SaveEffectsOnReceive) = true;
-      session.Receive_Current(in.ConsumeBool() ? 0 : 2);
+      session.Receive_Current(in.ConsumeBool() ? DumpKind::Program : DumpKind::Effects);
       break;
     case 7: state.LibraryAddEffectsOnReceive = true; break;
-    case 8: session.Switch_Mode(in.ConsumeIntegralInRange(0, 1)); break;
+    case 8: session.Switch_Mode(in.ConsumeBool() ? QsMode::Mix : QsMode::Program); break;
     case 9:
       if (state.mixMode()) state.CurrentChannel = in.ConsumeIntegralInRange(0, ChannelCount - 1);
       break;

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr std::array<int, 5> Whats{ReceivePrograms, ReceiveMixes, ReceiveEffects, ReceiveAllBanks, ReceiveCurrentMix};
   const int what = in.PickValueInArray(Whats);
   const int bank = in.ConsumeIntegralInRange(0, 20);
-  state.EditMode = in.ConsumeIntegralInRange(0, 1);
+  state.EditMode = in.ConsumeBool() ? QsMode::Mix : QsMode::Program;
   state.Windows.MixLoaderOpen = in.ConsumeBool();
   if (in.ConsumeBool()) {
     pool.Set_RequestTimeout(Milliseconds{in.ConsumeIntegralInRange(10, 1000)}, in.ConsumeIntegralInRange(0, 3));

@@ -41,7 +41,7 @@ void FillGuardTest::theChannelTabsTakeNothingWhileTheSessionFills() {
   StartedApp program;
   QVERIFY(program.start());
   MainWindow& main = program.app().mainWindow();
-  main.Switch_Mode(1);
+  main.Switch_Mode(QsMode::Mix);
   QTabBar* tabs = main.panelBar().channelTabs();
   QTRY_VERIFY(tabs->isVisibleTo(&main));
   AppState& state = program.state();

@@ -13,7 +13,6 @@
 #include <QToolBar>
 
 #include "core/global/global_fields.h"
-#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
 #include "gui/app/qt_user_interface.h"
@@ -22,6 +21,7 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "session/session.h"
 #include "virtualqs/virtual_qs.h"
 
 using namespace pw;
@@ -66,7 +66,7 @@ void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequ
   QVERIFY(running.start());
   MainWindow& main = running.app().mainWindow();
   VirtualQs& device = *running.app().virtualQs();
-  main.Switch_Mode(0);
+  main.Switch_Mode(QsMode::Program);
   settle();
   device.clearLog();
 
@@ -76,7 +76,7 @@ void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequ
 
   const std::vector<Bytes> sent = received(device);
   QVERIFY2(sent.size() >= 4, qPrintable(QString::number(sent.size())));
-  QCOMPARE(hex(sent[0]), hex(modeSelect(1)));
+  QCOMPARE(hex(sent[0]), hex(modeSelect(QsMode::Mix)));
   const std::optional<DecodedEdit> programSelect = Decode_EditMessage(sent[1]);
   QVERIFY(programSelect.has_value());
   const std::optional<EditAddress> address = globalEditAddress(GlobalParam::ProgramSelect);
@@ -84,7 +84,7 @@ void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequ
   QCOMPARE(hex(sent[1]), hex(Build_EditMessage(*address, running.app().session().state().GlobalChannel + 2)));
   QCOMPARE(hex(sent[2]), hex(globalRequest()));
   QCOMPARE(hex(sent[3]), hex(mixRequest(MixEditBufferNumber)));
-  QCOMPARE(running.app().session().state().EditMode, 1);
+  QVERIFY(running.app().session().state().EditMode == QsMode::Mix);
   QVERIFY(main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
 }
 
@@ -118,7 +118,7 @@ void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() 
   MainWindow& main = running.app().mainWindow();
   Session& session = running.app().session();
   VirtualQs& device = *running.app().virtualQs();
-  main.Switch_Mode(0);
+  main.Switch_Mode(QsMode::Program);
   settle(300);
   const Bytes buffer = session.state().ProgramBuffer[0];
   QCOMPARE(buffer.size(), ProgramDumpLength);
@@ -178,7 +178,7 @@ void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
     QVERIFY2(!main.action(QString::fromLatin1(key))->isEnabled(), key);
   }
 
-  main.Switch_Mode(0);
+  main.Switch_Mode(QsMode::Program);
   settle();
   QVERIFY(!main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
   QVERIFY(main.menu(QStringLiteral("mnuProgram"))->menuAction()->isVisible());
@@ -195,7 +195,7 @@ void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
   RunningApp running(home);
   QVERIFY(running.start());
   MainWindow& main = running.app().mainWindow();
-  main.Switch_Mode(1);
+  main.Switch_Mode(QsMode::Mix);
   settle();
   // An entry whose window belongs to later work: the first of these that nobody has registered yet.
   const std::pair<const char*, QString> candidates[] = {{"mnuOrganize", windows::Organizer},
@@ -231,7 +231,7 @@ void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
   RunningApp running(home);
   QVERIFY(running.start());
   MainWindow& main = running.app().mainWindow();
-  main.Switch_Mode(1);
+  main.Switch_Mode(QsMode::Mix);
   settle();
 
   QStringList nameless;
@@ -273,7 +273,7 @@ void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
   QVERIFY(running.start());
   MainWindow& main = running.app().mainWindow();
   VirtualQs& device = *running.app().virtualQs();
-  main.Switch_Mode(1);
+  main.Switch_Mode(QsMode::Mix);
   settle(300);
   device.clearLog();
 

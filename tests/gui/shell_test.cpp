@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/program/program_name.h"
-#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_user_interface.h"
@@ -18,6 +17,7 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "session/session.h"
 #include "virtualqs/virtual_qs.h"
 
 using namespace pw;
@@ -73,7 +73,7 @@ void ShellTest::withoutConfiguredPortsTheVirtualInstrumentAnswersAtOnce() {
                session.link().OutputDevices().at(static_cast<std::size_t>(session.state().Link.MidiOutQsDevice))),
            QStringLiteral("Default (Virtual QS)"));
 
-  running.app().mainWindow().Switch_Mode(0);
+  running.app().mainWindow().Switch_Mode(QsMode::Program);
   settle();
   const std::string expected = Program_Name(running.app().virtualQs()->programEditBuffer(0));
   QCOMPARE(QString::fromStdString(session.program().ProgramName), QString::fromStdString(expected));

@@ -154,7 +154,7 @@ void TransfersBankTest::closingTheWindowEndsTheReceive() {
 void TransfersBankTest::theCurrentMixStartsAtOnce() {
   StartedApp program;
   QVERIFY(program.start());
-  program.app().mainWindow().Switch_Mode(1);
+  program.app().mainWindow().Switch_Mode(QsMode::Mix);
   settle(300);
   program.session().Receive_Bank(ReceiveCurrentMix, UserBank);
   BankReceiveWindow* window = receiveWindow(program);

@@ -31,9 +31,9 @@ WriteWindow* openFromMenu(StartedApp& program, const char* entry, const QString&
   return qobject_cast<WriteWindow*>(program.windows().existing(window));
 }
 
-void startInMode(StartedApp& program, int mode) {
+void startInMode(StartedApp& program, QsMode mode) {
   program.app().mainWindow().Switch_Mode(mode);
-  if (mode == 1) {
+  if (mode == QsMode::Mix) {
     QTRY_COMPARE(program.state().MixBuffer.size(), MixDumpLength);
   } else {
     QTRY_COMPARE(program.state().ProgramBuffer[0].size(), ProgramDumpLength);
@@ -58,7 +58,7 @@ class TransfersWriteTest : public QObject {
 void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
   StartedApp program;
   QVERIFY(program.start());
-  startInMode(program, 0);
+  startInMode(program, QsMode::Program);
   WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -91,7 +91,7 @@ void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
 void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
   StartedApp program;
   QVERIFY(program.start());
-  startInMode(program, 1);
+  startInMode(program, QsMode::Mix);
   program.app().mainWindow().Select_Channel(2);
   QTRY_COMPARE(program.state().ProgramBuffer[2].size(), ProgramDumpLength);
   WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
@@ -111,7 +111,7 @@ void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
 void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
   StartedApp program;
   QVERIFY(program.start());
-  startInMode(program, 1);
+  startInMode(program, QsMode::Mix);
   WriteWindow* window = openFromMenu(program, "mnuMixWrite", windows::MixWrite);
   QVERIFY(window && window->isVisible());
   const QString current = trimmedName(program.state().MixName);
@@ -137,7 +137,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
   UserMemory memory = UserMemory::defaults();
   memory.effects[9][20] = static_cast<Byte>(memory.effects[9][20] ^ 0x01);  // unlike the edit effects
   QVERIFY(program.vqs().loadState(Build_DumpAllImage(memory)));
-  startInMode(program, 0);
+  startInMode(program, QsMode::Program);
   WriteWindow* window = openFromMenu(program, "mnuEffectWrite", windows::EffectsWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Effect to QS"));
@@ -159,7 +159,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
 void TransfersWriteTest::cancelAndEscWriteNothing() {
   StartedApp program;
   QVERIFY(program.start());
-  startInMode(program, 0);
+  startInMode(program, QsMode::Program);
   const Bytes before = program.vqs().userMemory().programs[5];
   WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
@@ -173,7 +173,7 @@ void TransfersWriteTest::cancelAndEscWriteNothing() {
   QTest::keyClick(window->slotList(), Qt::Key_Escape);
   QVERIFY(!window->isVisible());
   // A program that arrives later is not written anywhere.
-  program.session().Receive_Current(0);
+  program.session().Receive_Current(DumpKind::Program);
   settle(200);
   QCOMPARE(program.vqs().userMemory().programs[5], before);
 }
@@ -181,7 +181,7 @@ void TransfersWriteTest::cancelAndEscWriteNothing() {
 void TransfersWriteTest::keysTypedIntoTheSlotListPlayNotes() {
   StartedApp program;
   QVERIFY(program.start());
-  startInMode(program, 0);
+  startInMode(program, QsMode::Program);
   WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   window->slotList()->setCurrentRow(40);

@@ -70,7 +70,7 @@ TEST_F(ScriptedSessionTest, GlobalDumpDuringTroubleshootingLeavesTheIndicator) {
 }
 
 TEST_F(ScriptedSessionTest, EditProgramGoesToTheCurrentChannelsBuffer) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.CurrentChannel = 6;
   const Bytes dump = programDump(0x02, 7);
   session.Dispatch_Received(dump);

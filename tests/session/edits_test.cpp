@@ -21,7 +21,7 @@ class EditMessages : public ScriptedSessionTest, public ::testing::WithParamInte
 
 TEST_P(EditMessages, SendsItsAddressAndWritesItsStatus) {
   const EditCase& c = GetParam();
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.CurrentChannel = 4;
   state.CurrentSound = 1;
   device.expect(c.message);
@@ -91,7 +91,7 @@ TEST_F(ScriptedSessionTest, ProgramNameIsTenCharacterEditsPaddedWithBlanks) {
 }
 
 TEST_F(ScriptedSessionTest, EditsMarkTheMixChannelEdited) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.CurrentChannel = 3;
   device.ignoreUnexpected = true;
   session.Send_SoundParam(18, 40);
@@ -110,7 +110,7 @@ TEST_F(ScriptedSessionTest, OffLineStoresButSendsNothing) {
 
 // A whole mix channel goes through the queue: nothing before the first tick, then one message per tick, in order.
 TEST_F(ScriptedSessionTest, MixChannelPasteIsQueuedOneMessagePerTick) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   MixRecord& mix = session.mix();
   for (int p = 13; p <= 31; ++p) mix.Channels[MixChannelClipboard][p] = static_cast<std::int16_t>(p % 2);
   std::vector<Bytes> expected;
@@ -146,16 +146,16 @@ TEST_F(ScriptedSessionTest, InitialisingAChannelKeepsTheCopiedChannel) {
 TEST_F(ScriptedSessionTest, UndoSendsThePreviousValueAndRedoTheNewOne) {
   state.CurrentSound = 2;
   session.program().sound(2, 18) = 10;
-  device.expect(Build_EditMessage({.mode = EditMode::Program, .function = 4, .sound = 2}, 20));
-  device.expect(Build_EditMessage({.mode = EditMode::Program, .function = 4, .sound = 2}, 30));
+  device.expect(Build_EditMessage({.mode = PanelMode::Program, .function = 4, .sound = 2}, 20));
+  device.expect(Build_EditMessage({.mode = PanelMode::Program, .function = 4, .sound = 2}, 30));
   session.Send_SoundParam(18, 20);
   session.Send_SoundParam(18, 30);  // a drag: one step
   state.CurrentSound = 0;           // undo addresses the Sound it changed, whatever is current now
-  device.expect(Build_EditMessage({.mode = EditMode::Program, .function = 4, .sound = 2}, 10));
+  device.expect(Build_EditMessage({.mode = PanelMode::Program, .function = 4, .sound = 2}, 10));
   ASSERT_TRUE(session.Undo());
   EXPECT_EQ(session.program().sound(2, 18), 10);
   EXPECT_FALSE(session.undoHistory().canUndo());
-  device.expect(Build_EditMessage({.mode = EditMode::Program, .function = 4, .sound = 2}, 30));
+  device.expect(Build_EditMessage({.mode = PanelMode::Program, .function = 4, .sound = 2}, 30));
   ASSERT_TRUE(session.Redo());
   EXPECT_EQ(session.program().sound(2, 18), 30);
   EXPECT_FALSE(session.Redo());

@@ -62,7 +62,7 @@ TEST_F(VirtualQsSessionTest, PresetBankIsNumberedByArrival) {
 }
 
 TEST_F(VirtualQsSessionTest, CurrentMixWithItsProgramsAndEffects) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.Windows.MixLoaderOpen = true;
   session.Receive_Bank(ReceiveCurrentMix, UserBank);
   EXPECT_FALSE(session.pool().startVisible());
@@ -186,7 +186,7 @@ TEST_F(PoolScript, OtherBankUsesBankSelectProgramChangeAndEditRequests) {
   session.Receive_Bank(ReceiveEffects, 5);
   device.expect({0xB2, 0x00, 0x05});
   device.expect({0xC2, 0x00});
-  device.expect(editEffectsRequest(0), {effectsDump(0x08, 0, 0x01)});
+  device.expect(editEffectsRequest(QsMode::Program), {effectsDump(0x08, 0, 0x01)});
   session.pool().Start();
   clock.advance(Milliseconds{149});
   EXPECT_EQ(device.received.size(), 2u);
@@ -194,14 +194,14 @@ TEST_F(PoolScript, OtherBankUsesBankSelectProgramChangeAndEditRequests) {
   clock.runDue();
   EXPECT_EQ(session.pool().status(), "Received FX: 1");
   device.expect({0xC2, 0x01});
-  device.expect(editEffectsRequest(0), {shortened(effectsDump(0x08, 0), 2)});
+  device.expect(editEffectsRequest(QsMode::Program), {shortened(effectsDump(0x08, 0), 2)});
   ui.answers.push_back(true);
   clock.advance(Milliseconds{10 + 150});
   clock.runDue();
   EXPECT_EQ(ui.questions.back(), "Effect No. 1 received incomplete - Try again?");
   EXPECT_TRUE(ui.byteDumps.empty());
   device.expect({0xC2, 0x01});
-  device.expect(editEffectsRequest(0), {effectsDump(0x08, 0, 0x02)});
+  device.expect(editEffectsRequest(QsMode::Program), {effectsDump(0x08, 0, 0x02)});
   clock.advance(Milliseconds{10 + 150});
   clock.runDue();
   EXPECT_EQ(session.pool().PoolIndex, 2);
@@ -219,7 +219,7 @@ TEST_F(PoolScript, OffLineStartOffersToGoOnLine) {
 }
 
 TEST_F(PoolScript, CurrentMixRoutesByOpcodeAndCountsChannelZeroAsOne) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   device.expect(mixRequest(100), {mixDump(100)});
   session.Receive_Bank(ReceiveCurrentMix, UserBank);
   clock.advance(Milliseconds{10});

@@ -7,9 +7,9 @@ namespace {
 
 struct RequestCase {
   const char* name;
-  int kind;
+  RequestKind kind;
   int number;
-  int mode;
+  QsMode mode;
   Bytes message;
 };
 
@@ -28,15 +28,16 @@ TEST_P(RequestKinds, SendsItsRequestAndSetsThePoolFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RequestKinds,
-    ::testing::Values(RequestCase{"inquiry", RequestDeviceInquiry, 0, 0, DeviceInquiry()},
-                      RequestCase{"edit_program_program_mode", RequestEditProgram, 6, 0, editProgramRequest(0)},
-                      RequestCase{"edit_program_mix_channel", RequestEditProgram, 6, 1, editProgramRequest(7)},
-                      RequestCase{"edit_mix", RequestEditMix, 0, 1, mixRequest(100)},
-                      RequestCase{"edit_effects_mix_mode", RequestEditEffects, 0, 1, editEffectsRequest(1)},
-                      RequestCase{"global", RequestGlobal, 0, 0, globalRequest()},
-                      RequestCase{"user_program", RequestUserProgram, 127, 0, userProgramRequest(127)},
-                      RequestCase{"mix", RequestMix, 99, 0, mixRequest(99)},
-                      RequestCase{"user_effects", RequestUserEffects, 5, 0, userEffectsRequest(5)}),
+    ::testing::Values(
+        RequestCase{"inquiry", RequestDeviceInquiry, 0, QsMode::Program, DeviceInquiry()},
+        RequestCase{"edit_program_program_mode", RequestEditProgram, 6, QsMode::Program, editProgramRequest(0)},
+        RequestCase{"edit_program_mix_channel", RequestEditProgram, 6, QsMode::Mix, editProgramRequest(7)},
+        RequestCase{"edit_mix", RequestEditMix, 0, QsMode::Mix, mixRequest(100)},
+        RequestCase{"edit_effects_mix_mode", RequestEditEffects, 0, QsMode::Mix, editEffectsRequest(QsMode::Mix)},
+        RequestCase{"global", RequestGlobal, 0, QsMode::Program, globalRequest()},
+        RequestCase{"user_program", RequestUserProgram, 127, QsMode::Program, userProgramRequest(127)},
+        RequestCase{"mix", RequestMix, 99, QsMode::Program, mixRequest(99)},
+        RequestCase{"user_effects", RequestUserEffects, 5, QsMode::Program, userEffectsRequest(5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedSessionTest, BankSelectAndProgramChangeGoOutOnTheGlobalChannel) {
@@ -57,24 +58,24 @@ TEST_F(ScriptedSessionTest, OffLineRequestsAreNotSent) {
 
 TEST_F(ScriptedSessionTest, SwitchToMixModeSendsModeSelectProgramSelectThenTheRequests) {
   state.GlobalChannel = 3;
-  device.expect(modeSelect(1));
+  device.expect(modeSelect(QsMode::Mix));
   device.expect(Build_EditMessage(*globalEditAddress(GlobalParam::ProgramSelect), 5));
   device.expect(globalRequest());
   device.expect(mixRequest(100));
-  session.Switch_Mode(1);
+  session.Switch_Mode(QsMode::Mix);
   EXPECT_TRUE(state.mixMode());
   EXPECT_EQ(ui.count(CoreEvent::ModeChanged), 1u);
   EXPECT_FALSE(session.undoHistory().canUndo());
 }
 
 TEST_F(ScriptedSessionTest, SwitchToProgramModeResetsTheChannel) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.CurrentChannel = 9;
   state.EditorHandlesProgramSelect = false;
-  device.expect(modeSelect(0));
+  device.expect(modeSelect(QsMode::Program));
   device.expect(globalRequest());
   device.expect(editProgramRequest(0));
-  session.Switch_Mode(0);
+  session.Switch_Mode(QsMode::Program);
   EXPECT_EQ(state.CurrentChannel, 0);
 }
 
@@ -99,11 +100,11 @@ TEST_F(ScriptedSessionTest, ReceiveCurrentIsSentAfterAQuestionAnsweredOkButNotWh
   EXPECT_TRUE(session.Ask("Proceed?"));
   EXPECT_EQ(state.LastAnswer, 1);
   device.expect(editProgramRequest(0));
-  session.Receive_Current(0);
+  session.Receive_Current(DumpKind::Program);
 
   {
     const FillGuard filling(state.Fill);
-    session.Receive_Current(0);
+    session.Receive_Current(DumpKind::Program);
   }
   clock.runDue();
   EXPECT_EQ(device.received.size(), 1u);

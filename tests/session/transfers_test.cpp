@@ -13,7 +13,7 @@ Bytes edit(Byte b7, Byte b8, Byte b9, Byte b10) { return {0xF0, 0x00, 0x00, 0x0E
 struct AsEditCase {
   const char* name;
   Bytes dump;
-  int mode;
+  QsMode mode;
   int channel;
   Byte opcode;
   Byte number;
@@ -32,12 +32,13 @@ TEST_P(AsEditBuffer, ReaddressesByLength) {
   EXPECT_EQ(dump[6], c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, AsEditBuffer,
-                         ::testing::Values(AsEditCase{"program_mode", programDump(0x00, 9), 0, 0, 0x02, 0},
-                                           AsEditCase{"mix_channel", programDump(0x00, 9), 1, 5, 0x02, 6},
-                                           AsEditCase{"mix", mixDump(3), 1, 0, 0x0E, 100},
-                                           AsEditCase{"effects_mix_mode", effectsDump(0x06, 7), 1, 0, 0x08, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, AsEditBuffer,
+    ::testing::Values(AsEditCase{"program_mode", programDump(0x00, 9), QsMode::Program, 0, 0x02, 0},
+                      AsEditCase{"mix_channel", programDump(0x00, 9), QsMode::Mix, 5, 0x02, 6},
+                      AsEditCase{"mix", mixDump(3), QsMode::Mix, 0, 0x0E, 100},
+                      AsEditCase{"effects_mix_mode", effectsDump(0x06, 7), QsMode::Mix, 0, 0x08, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedSessionTest, OtherLengthsAreNotSent) {
   Bytes odd(100, 0);
@@ -64,7 +65,7 @@ TEST_F(ScriptedSessionTest, ProgramWriteInProgramModeStoresTheReplyInTheSlot) {
 }
 
 TEST_F(ScriptedSessionTest, ProgramWriteInMixModeThenSetsBankAndProgram100MsApart) {
-  state.EditMode = 1;
+  state.EditMode = QsMode::Mix;
   state.CurrentChannel = 2;
   device.ignoreUnexpected = true;
   session.ProgramWrite_Ok(5, "ABC");

@@ -39,7 +39,7 @@ std::mt19937& rng() {
 int randomIn(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(rng()); }
 
 EditAddress programAt(const PanelAddress& at, int sound) {
-  return {.mode = EditMode::Program, .function = at.function, .sound = sound, .page = at.page, .pot = at.pot};
+  return {.mode = PanelMode::Program, .function = at.function, .sound = sound, .page = at.page, .pot = at.pot};
 }
 
 void soundCases(std::vector<EditCase>& cases) {
@@ -76,8 +76,8 @@ void drumCases(std::vector<EditCase>& cases) {
                      .value = randomIn(row.min, row.max),
                      .setUp =
                          [sound, drum](Instrument& qs) {
-                           qs.edit(EditMode::Program, soundModeAddress(1), 1, sound);
-                           qs.edit(EditMode::Program, DrumSelectAddress, drum, sound);
+                           qs.edit(PanelMode::Program, soundModeAddress(1), 1, sound);
+                           qs.edit(PanelMode::Program, DrumSelectAddress, drum, sound);
                          },
                      .address = programAt(*row.address, sound),
                      .readBack =
@@ -107,7 +107,7 @@ void mixCases(std::vector<EditCase>& cases) {
     cases.push_back({.name = "mix_" + std::string(f.name),
                      .value = randomIn(f.min, f.max),
                      .setUp = {},
-                     .address = {.mode = EditMode::Mix,
+                     .address = {.mode = PanelMode::Mix,
                                  .function = f.address->function,
                                  .page = f.address->page,
                                  .pot = f.address->pot,

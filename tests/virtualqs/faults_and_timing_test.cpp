@@ -85,7 +85,7 @@ TEST(WireSpeed, MessagesInARowQueueOnTheirLines) {
 
 TEST(WireSpeed, AnEditTakesEffectOnlyOnceItHasArrived) {
   Instrument qs(VirtualQsOptions{.wireSpeed = true});
-  qs.qs.receive(Build_EditMessage({.mode = EditMode::Global, .function = 0, .page = 0, .pot = 2}, 5));
+  qs.qs.receive(Build_EditMessage({.mode = PanelMode::Global, .function = 0, .page = 0, .pot = 2}, 5));
   EXPECT_EQ(qs.qs.log().size(), 0u);
   qs.clock.advance(milliseconds(3));  // 11 bytes: 3.52 ms
   EXPECT_EQ(qs.qs.log().size(), 0u);

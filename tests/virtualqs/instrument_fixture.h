@@ -33,14 +33,14 @@ struct Instrument {
   // Requests that must be answered; an unanswered one gives an empty dump, which no decoder accepts.
   Bytes editProgram(int buffer = 0) { return ask(editProgramRequest(buffer)).value_or(Bytes{}); }
   Bytes editMix() { return ask(mixRequest(MixEditBufferNumber)).value_or(Bytes{}); }
-  Bytes editEffects(int mode = 0) { return ask(editEffectsRequest(mode)).value_or(Bytes{}); }
+  Bytes editEffects(QsMode mode = QsMode::Program) { return ask(editEffectsRequest(mode)).value_or(Bytes{}); }
   Bytes global() { return ask(globalRequest()).value_or(Bytes{}); }
 
-  void edit(EditMode mode, int function, int sound, int page, int pot, int value, int channel = 0) {
+  void edit(PanelMode mode, int function, int sound, int page, int pot, int value, int channel = 0) {
     exchange(Build_EditMessage(
         {.mode = mode, .function = function, .sound = sound, .page = page, .pot = pot, .channel = channel}, value));
   }
-  void edit(EditMode mode, const PanelAddress& at, int value, int sound = 0, int channel = 0) {
+  void edit(PanelMode mode, const PanelAddress& at, int value, int sound = 0, int channel = 0) {
     edit(mode, at.function, sound, at.page, at.pot, value, channel);
   }
   void shortMessage(Bytes bytes) { exchange(bytes); }

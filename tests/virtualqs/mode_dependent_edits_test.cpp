@@ -27,7 +27,7 @@ class SpecialEdits : public ::testing::Test {
     EXPECT_TRUE(Unpack_Program(qs.editProgram(buffer), record));
     return record;
   }
-  void program(const PanelAddress& at, int value, int sound) { qs.edit(EditMode::Program, at, value, sound); }
+  void program(const PanelAddress& at, int value, int sound) { qs.edit(PanelMode::Program, at, value, sound); }
   void name(const std::string& text, int sound, bool drumKit) {
     for (int i = 0; i < 10; ++i) {
       const int code = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] - 32 : 0;
@@ -104,7 +104,7 @@ TEST_F(SpecialEdits, TheNameIsFunction8FromANormalSoundAnd7FromADrumKit) {
 }
 
 TEST_F(SpecialEdits, InMixModeProgramEditsGoToTheChannelsBuffer) {
-  qs.exchange(modeSelect(1));
+  qs.exchange(modeSelect(QsMode::Mix));
   const Bytes programMode = qs.editProgram(0);
   // "Pitch LFO Speed" of Sound 2 on mix channel 5 to 50.
   qs.exchange({0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x10, 0x49, 0x20, 0x22, 0x32, 0xF7});
@@ -115,11 +115,11 @@ TEST_F(SpecialEdits, InMixModeProgramEditsGoToTheChannelsBuffer) {
 TEST_F(SpecialEdits, EffectsEditsGoToTheBufferOfTheInstrumentsMode) {
   const EffectsField& mix = *effectsField(0, 16);  // pitch mix of Send 1, for every pitch type
   qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), 0));
-  qs.exchange(modeSelect(1));
+  qs.exchange(modeSelect(QsMode::Mix));
   qs.exchange(Build_EditMessage(effectsConfigEditAddress(0), 0));
   qs.exchange(Build_EditMessage(effectsEditAddress(*effectsAddress(mix)), 42));
-  EXPECT_EQ(Decode_Effects(qs.editEffects(1)).Params[16], 42);
-  EXPECT_NE(Decode_Effects(qs.editEffects(0)).Params[16], 42);
+  EXPECT_EQ(Decode_Effects(qs.editEffects(QsMode::Mix)).Params[16], 42);
+  EXPECT_NE(Decode_Effects(qs.editEffects(QsMode::Program)).Params[16], 42);
 }
 
 TEST_F(SpecialEdits, TheConfigurationChangeStaysWithinTheFiveConfigurations) {
@@ -148,7 +148,7 @@ TEST_F(SpecialEdits, EffectsEditsWithoutAPlaceLeaveTheBufferAlone) {
 TEST_F(SpecialEdits, TheMixNameIsFunction6ByPosition) {
   const std::string text = "LAYERS";
   for (int i = 0; i < MixNameLength; ++i)
-    qs.edit(EditMode::Mix, mixNameCharAddress(i),
+    qs.edit(PanelMode::Mix, mixNameCharAddress(i),
             i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] - 32 : 0);
   EXPECT_EQ(Mix_Name(qs.editMix()), "LAYERS    ");
 }
@@ -176,7 +176,7 @@ TEST_F(SpecialEdits, ValuesBeyondAFieldsRangeStopAtItsEnds) {
 
 TEST_F(SpecialEdits, AnAddressWithoutAParameterChangesNothingAndIsLogged) {
   const Bytes before = qs.editProgram();
-  const Bytes nowhere = Build_EditMessage({.mode = EditMode::Program, .function = 15, .page = 3, .pot = 0}, 7);
+  const Bytes nowhere = Build_EditMessage({.mode = PanelMode::Program, .function = 15, .page = 3, .pot = 0}, 7);
   qs.exchange(nowhere);
   EXPECT_EQ(qs.editProgram(), before);
   EXPECT_NE(qs.noteOf(nowhere).find("ignored"), std::string::npos);

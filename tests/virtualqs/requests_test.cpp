@@ -24,7 +24,8 @@ const RequestKind kRequestKinds[] = {
     {"user program", userProgramRequest, 0, 127, Opcode::UserProgramDump, ProgramDumpLength},
     {"edit program", editProgramRequest, 0, 16, Opcode::EditProgramDump, ProgramDumpLength},
     {"user effects", userEffectsRequest, 0, 127, Opcode::UserEffectsDump, EffectsDumpLength},
-    {"edit effects", editEffectsRequest, 0, 1, Opcode::EditEffectsDump, EffectsDumpLength},
+    {"edit effects", [](int mode) { return editEffectsRequest(mode == 1 ? QsMode::Mix : QsMode::Program); }, 0, 1,
+     Opcode::EditEffectsDump, EffectsDumpLength},
     {"mix", mixRequest, 0, 100, Opcode::MixDump, MixDumpLength},
 };
 
@@ -47,7 +48,8 @@ TEST(Requests, EveryRequestIsAnsweredByOneDumpWithItsOpcodeNumberAndLength) {
 
 TEST(Requests, NumbersBeyondTheMemoryAndWrongLengthsGetNoAnswer) {
   Instrument qs;
-  for (const Bytes& request : {editProgramRequest(17), editEffectsRequest(2), mixRequest(101),
+  for (const Bytes& request : {editProgramRequest(17), mixRequest(101),
+                               Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x09, 0x02, 0xF7},        // effects of a mode 2
                                Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x01, 0x05, 0x00, 0xF7},  // one byte too many
                                Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0E, 0x0B, 0x00, 0xF7},        // 0B is 7 bytes
                                Bytes{0xF0, 0x00, 0x00, 0x0E, 0x0F, 0x01, 0x05, 0xF7}})       // not our maker
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"ProgramModeBuffer", namedProgram(Opcode::EditProgramDump, 0, "EDIT 0"), editProgramRequest(0)},
         StoreCase{"MixChannel16", namedProgram(Opcode::EditProgramDump, 16, "CHANNEL 16"), editProgramRequest(16)},
         StoreCase{"UserEffects", markedEffects(Opcode::UserEffectsDump, 127, 0x33), userEffectsRequest(127)},
-        StoreCase{"MixModeEffects", markedEffects(Opcode::EditEffectsDump, 1, 0x44), editEffectsRequest(1)},
+        StoreCase{"MixModeEffects", markedEffects(Opcode::EditEffectsDump, 1, 0x44), editEffectsRequest(QsMode::Mix)},
         StoreCase{"UserMix", namedMix(99, "MIX 99"), mixRequest(99)},
         StoreCase{"MixEditBuffer", namedMix(100, "EDITED MIX"), mixRequest(100)},
         StoreCase{"Global", globalWithMasterTune(), globalRequest()}),
@@ -168,10 +170,10 @@ TEST_F(Selection, ProgramChangesFollowTheProgramSelectChannelOnly) {
   qs.exchange(namedProgram(Opcode::UserProgramDump, 9, "NINE"));
   select(0, 9, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), Program_Name(DefaultProgramDump()));  // channel 4 is not ours
-  qs.edit(EditMode::Global, 0, 0, 5, 0, 5);                                       // MIDI Program Select: channel 4
+  qs.edit(PanelMode::Global, 0, 0, 5, 0, 5);                                      // MIDI Program Select: channel 4
   select(0, 9, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), "NINE      ");
-  qs.edit(EditMode::Global, 0, 0, 5, 0, 0);  // OFF
+  qs.edit(PanelMode::Global, 0, 0, 5, 0, 0);  // OFF
   qs.exchange(namedProgram(Opcode::UserProgramDump, 10, "TEN"));
   select(0, 10, 3);
   EXPECT_EQ(Program_Name(qs.editProgram()), "NINE      ");
@@ -189,14 +191,14 @@ TEST_F(Selection, InMixModeAProgramChangeSelectsAMixAndItsChannelsPlayTheirProgr
   qs.exchange(namedProgram(Opcode::UserProgramDump, 12, "TWELVE"));
   qs.exchange(markedEffects(Opcode::UserEffectsDump, 12, 0x12));
 
-  qs.exchange(modeSelect(1));
+  qs.exchange(modeSelect(QsMode::Mix));
   EXPECT_EQ(qs.qs.mode(), QsMode::Mix);
   select(0, 4);
   EXPECT_EQ(Mix_Name(qs.editMix()), "FOUR      ");
   const Bytes channel3 = qs.editProgram(3);
   EXPECT_EQ(Program_Name(channel3), "TWELVE    ");
   EXPECT_EQ(channel3[6], 3);
-  EXPECT_EQ(qs.editEffects(1)[20], 0x12);
+  EXPECT_EQ(qs.editEffects(QsMode::Mix)[20], 0x12);
 
   // A channel given another program by an edit plays it at once.
   qs.exchange(namedProgram(Opcode::UserProgramDump, 13, "THIRTEEN"));
@@ -205,7 +207,7 @@ TEST_F(Selection, InMixModeAProgramChangeSelectsAMixAndItsChannelsPlayTheirProgr
 }
 
 TEST_F(Selection, APresetMixCarriesItsFactoryName) {
-  qs.exchange(modeSelect(1));
+  qs.exchange(modeSelect(QsMode::Mix));
   select(1, 0);
   ModelTables names;
   ASSERT_TRUE(Load_Model_Tables(0, sourceDataDir(), sourceDataDir(), names));

@@ -21,7 +21,7 @@ TEST(State, TheMemoryTravelsAsADumpAllImageIntoAnotherInstrument) {
   Instrument first;
   first.exchange(userProgramNamed(0, "KEPT ZERO"));
   first.exchange(userProgramNamed(127, "KEPT LAST"));
-  first.edit(EditMode::Global, 0, 0, 0, 2, -5);  // master pitch
+  first.edit(PanelMode::Global, 0, 0, 0, 2, -5);  // master pitch
   const Bytes image = first.qs.saveState();
   ASSERT_EQ(image.size(), 79479u);
 

@@ -526,11 +526,11 @@ std::optional<FieldRow> effectsRow(int config, int param, int typeValue) {
 
 EditAddress effectsEditAddress(const EffectsAddress& a) {
   return {
-      .mode = EditMode::Effects, .function = a.function, .sound = a.bus, .page = a.page, .pot = a.pot, .channel = 0};
+      .mode = PanelMode::Effects, .function = a.function, .sound = a.bus, .page = a.page, .pot = a.pot, .channel = 0};
 }
 
 EditAddress effectsConfigEditAddress(int channel) {
-  return {.mode = EditMode::Effects, .function = 2, .sound = 0, .page = 0, .pot = 0, .channel = channel};
+  return {.mode = PanelMode::Effects, .function = 2, .sound = 0, .page = 0, .pot = 0, .channel = channel};
 }
 
 }  // namespace pw

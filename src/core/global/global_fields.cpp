@@ -89,7 +89,7 @@ const FieldRow* globalField(int field) {
 std::optional<EditAddress> globalEditAddress(int field) {
   const FieldRow* f = globalField(field);
   if (!f || !f->address) return std::nullopt;
-  return EditAddress{.mode = EditMode::Global,
+  return EditAddress{.mode = PanelMode::Global,
                      .function = f->address->function,
                      .sound = 0,
                      .page = f->address->page,

@@ -98,7 +98,7 @@ PanelAddress mixNameCharAddress(int k) { return {.function = NameFunction, .page
 std::optional<EditAddress> mixEditAddress(int param, int channel) {
   const FieldRow* f = mixChannelField(param);
   if (!f || !f->address) return std::nullopt;
-  return EditAddress{.mode = EditMode::Mix,
+  return EditAddress{.mode = PanelMode::Mix,
                      .function = f->address->function,
                      .sound = 0,
                      .page = f->address->page,

@@ -117,10 +117,10 @@ Bytes readdress(ByteView dump, Byte opcode, Byte number) {
 Bytes userProgramRequest(int number) { return frame(Opcode::UserProgramRequest, {data7(number)}); }
 Bytes editProgramRequest(int buffer) { return frame(Opcode::EditProgramRequest, {data7(buffer)}); }
 Bytes userEffectsRequest(int number) { return frame(Opcode::UserEffectsRequest, {data7(number)}); }
-Bytes editEffectsRequest(int editMode) { return frame(Opcode::EditEffectsRequest, {data7(editMode)}); }
+Bytes editEffectsRequest(QsMode mode) { return frame(Opcode::EditEffectsRequest, {data7(static_cast<int>(mode))}); }
 Bytes globalRequest() { return frame(Opcode::GlobalRequest, {}); }
 Bytes mixRequest(int number) { return frame(Opcode::MixRequest, {data7(number)}); }
-Bytes modeSelect(int editMode) { return frame(Opcode::ModeSelect, {data7(editMode)}); }
+Bytes modeSelect(QsMode mode) { return frame(Opcode::ModeSelect, {data7(static_cast<int>(mode))}); }
 
 const Bytes& DeviceInquiry() {
   static const Bytes b{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};

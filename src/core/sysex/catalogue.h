@@ -41,6 +41,10 @@ inline constexpr Byte MixEditBufferNumber = 100;
 // The kind of record a dump carries, whatever its opcode.
 enum class DumpKind { Program, Mix, Effects, Global };
 
+// The instrument's mode, which mode select sets and the effects edit buffers are numbered by. Not the mode of an
+// edit message (PanelMode), which numbers Program 2.
+enum class QsMode : std::uint8_t { Program = 0, Mix = 1 };
+
 // True when bytes start with QsHeader.
 bool hasQsHeader(ByteView message);
 // The opcode byte (message byte 5, counting from 0), if the message is long enough and carries QsHeader.
@@ -64,13 +68,13 @@ const Bytes& defaultDump(DumpKind kind);
 Bytes readdress(ByteView dump, Byte opcode, Byte number);
 
 // Requests and mode select.
-Bytes userProgramRequest(int number);    // 01 number
-Bytes editProgramRequest(int buffer);    // 03 buffer: 0 Program mode, 1..16 mix channel
-Bytes userEffectsRequest(int number);    // 07 number
-Bytes editEffectsRequest(int editMode);  // 09 0/1
-Bytes globalRequest();                   // 0B
-Bytes mixRequest(int number);            // 0F number (100 = edit buffer)
-Bytes modeSelect(int editMode);          // 0D 0/1
+Bytes userProgramRequest(int number);   // 01 number
+Bytes editProgramRequest(int buffer);   // 03 buffer: 0 Program mode, 1..16 mix channel
+Bytes userEffectsRequest(int number);   // 07 number
+Bytes editEffectsRequest(QsMode mode);  // 09 0/1
+Bytes globalRequest();                  // 0B
+Bytes mixRequest(int number);           // 0F number (100 = edit buffer)
+Bytes modeSelect(QsMode mode);          // 0D 0/1
 
 // The universal device inquiry and how its reply is recognised.
 const Bytes& DeviceInquiry();                  // F0 7E 7F 06 01 F7

@@ -24,7 +24,7 @@ std::optional<DecodedEdit> Decode_EditMessage(ByteView m) {
   for (std::size_t i = 6; i < 10; ++i)
     if (m[i] & 0x80) return std::nullopt;
   DecodedEdit d;
-  d.address.mode = static_cast<EditMode>(m[6] >> 5);
+  d.address.mode = static_cast<PanelMode>(m[6] >> 5);
   d.address.function = m[6] & 0x1F;
   d.address.sound = m[7] >> 5;
   d.address.page = m[7] & 0x1F;

@@ -7,11 +7,13 @@
 
 namespace pw {
 
-enum class EditMode : int { Global = 0, Mix = 1, Program = 2, Effects = 3 };
+// The mode an edit message addresses, as the front panel's mode keys do. Not the instrument's Program/Mix mode
+// (QsMode), which numbers Program 0.
+enum class PanelMode : int { Global = 0, Mix = 1, Program = 2, Effects = 3 };
 
 // Where a parameter lives on the front panel. `sound` carries the effects bus for effects parameters.
 struct EditAddress {
-  EditMode mode = EditMode::Program;
+  PanelMode mode = PanelMode::Program;
   int function = 0;  // 0..31
   int sound = 0;     // 0..3
   int page = 0;      // 0..31

@@ -1,9 +1,9 @@
 #include "gui/shell/current_item_commands.h"
 
 #include "core/files/item_file.h"
-#include "session/file_flows/save_flows.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_record.h"
+#include "session/file_flows/save_flows.h"
 
 namespace pw::gui {
 
@@ -14,14 +14,6 @@ ItemKind itemKindOf(DumpKind kind) {
     case DumpKind::Mix: return ItemKind::Mix;
     case DumpKind::Effects: return ItemKind::Effects;
     default: return ItemKind::Program;
-  }
-}
-
-int receiveKindOf(DumpKind kind) {
-  switch (kind) {
-    case DumpKind::Mix: return 1;
-    case DumpKind::Effects: return 2;
-    default: return 0;
   }
 }
 
@@ -66,7 +58,7 @@ Bytes currentItem(const Session& session, DumpKind kind) {
   }
 }
 
-void Receive_Current(Session& session, DumpKind kind) { session.Receive_Current(receiveKindOf(kind)); }
+void Receive_Current(Session& session, DumpKind kind) { session.Receive_Current(kind); }
 
 void Save_Current(Session& session, DumpKind kind) {
   AppState& s = session.state();

@@ -177,8 +177,8 @@ void MainWindow::buildToolbar() {
   auto on = [this](const char* key, std::function<void()> run) {
     connect(action(QString::fromLatin1(key)), &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
-  on("prgmode", [this] { Switch_Mode(0); });
-  on("mixmode", [this] { Switch_Mode(1); });
+  on("prgmode", [this] { Switch_Mode(QsMode::Program); });
+  on("mixmode", [this] { Switch_Mode(QsMode::Mix); });
   on("openfile", [this, kindOfMode] { Load_SingleItem(session_, kindOfMode()); });
   on("savefile", [this, kindOfMode] { Save_Current(session_, kindOfMode()); });
   on("receive", [this, kindOfMode] { Receive_Current(session_, kindOfMode()); });
@@ -277,9 +277,9 @@ void MainWindow::buildFileMenu() {
 void MainWindow::buildModeMenu() {
   QMenu* m = addMenu(QStringLiteral("QS &Mode"), "mnuMode");
   QAction* program = addEntry(m, QStringLiteral("&PROGRAM Mode"), "mnuProgramMode", QKeySequence(Qt::Key_F5),
-                              [this] { Switch_Mode(0); });
-  QAction* mix =
-      addEntry(m, QStringLiteral("&MIX Mode"), "mnuMixMode", QKeySequence(Qt::Key_F6), [this] { Switch_Mode(1); });
+                              [this] { Switch_Mode(QsMode::Program); });
+  QAction* mix = addEntry(m, QStringLiteral("&MIX Mode"), "mnuMixMode", QKeySequence(Qt::Key_F6),
+                          [this] { Switch_Mode(QsMode::Mix); });
   program->setCheckable(true);
   mix->setCheckable(true);
   connect(m, &QMenu::aboutToShow, this, [this, program, mix] {
@@ -550,7 +550,7 @@ void MainWindow::open(const QString& name) { registry_->open(name); }
 
 void MainWindow::Hide_Editors() { registry_->hideAll(windows::HiddenOnModeSwitch); }
 
-void MainWindow::Switch_Mode(int mode) { session_.Switch_Mode(mode); }
+void MainWindow::Switch_Mode(QsMode mode) { session_.Switch_Mode(mode); }
 
 void MainWindow::Toggle_OnLine() { session_.Toggle_OnLine(); }
 
@@ -638,7 +638,7 @@ void MainWindow::Load(const QString& commandLine) {
     return;
   }
   if (file.endsWith(QLatin1String("qmp"), Qt::CaseInsensitive)) {
-    Switch_Mode(1);
+    Switch_Mode(QsMode::Mix);
     if (!registry_->openFile(windows::MixLoader, file)) {
       ui_.Set_Status(" The Mix Loader cannot open " + file.toStdString() + " yet");
     }

@@ -38,7 +38,7 @@ class MainWindow final : public QMainWindow {
   void Load(const QString& commandLine);
 
   // Menu and toolbar commands that other windows call too.
-  void Switch_Mode(int mode);
+  void Switch_Mode(QsMode mode);
   void Toggle_OnLine();
   void Select_Channel(int channel);  // Mix mode: the channel tabs and the program list
   void Open_MidiSetup();

@@ -91,7 +91,7 @@ TEST(GlobalFields, AddressesOfTheSettingsWindow) {
   EXPECT_EQ(globalEditAddress(4), globalEditAddress(19));
   EXPECT_EQ(Build_EditMessage(*globalEditAddress(2), -99), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0, 0, 0x07, 29, 0xF7}));
   EXPECT_EQ(globalEditAddress(13),
-            (EditAddress{.mode = EditMode::Global, .function = 0, .sound = 0, .page = 5, .pot = 0, .channel = 0}));
+            (EditAddress{.mode = PanelMode::Global, .function = 0, .sound = 0, .page = 5, .pot = 0, .channel = 0}));
   EXPECT_EQ(globalField(7)->name, " Controller A");
   EXPECT_EQ(globalField(17)->name, " General Midi ");
 }

@@ -56,7 +56,7 @@ TEST(SoundFieldTable, EachSentFieldHasItsOwnPanelAddress) {
 
 TEST(SoundFieldTable, PitchLfoSpeedOfSound2OnChannel5) {
   const FieldRow& row = SoundField(56);
-  const EditAddress address{.mode = EditMode::Program,
+  const EditAddress address{.mode = PanelMode::Program,
                             .function = row.address->function,
                             .sound = 1,
                             .page = row.address->page,

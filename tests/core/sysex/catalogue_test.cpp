@@ -38,10 +38,10 @@ TEST(Catalogue, RequestsAreBuiltByteForByte) {
   EXPECT_EQ(editProgramRequest(16), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x03, 0x10, 0xF7}));
   EXPECT_EQ(userProgramRequest(127), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x01, 0x7F, 0xF7}));
   EXPECT_EQ(userEffectsRequest(5), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x07, 0x05, 0xF7}));
-  EXPECT_EQ(editEffectsRequest(1), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x09, 0x01, 0xF7}));
+  EXPECT_EQ(editEffectsRequest(QsMode::Mix), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x09, 0x01, 0xF7}));
   EXPECT_EQ(globalRequest(), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x0B, 0xF7}));
   EXPECT_EQ(mixRequest(100), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x0F, 0x64, 0xF7}));
-  EXPECT_EQ(modeSelect(1), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x0D, 0x01, 0xF7}));
+  EXPECT_EQ(modeSelect(QsMode::Mix), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x0D, 0x01, 0xF7}));
   EXPECT_EQ(DeviceInquiry(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 }
 
@@ -73,13 +73,13 @@ TEST(Catalogue, ReaddressReplacesTheFrameOnly) {
 
 TEST(EditMessage, BuildsTheDocumentedExamples) {
   // Pitch LFO Speed (function 9, page 0, pot 1) of Sound 2 on mix channel 5, value 50.
-  EditAddress a{EditMode::Program, 9, 1, 0, 1, 4};
+  EditAddress a{PanelMode::Program, 9, 1, 0, 1, 4};
   EXPECT_EQ(Build_EditMessage(a, 50), (Bytes{0xF0, 0, 0, 0x0E, 0x0E, 0x10, 0x49, 0x20, 0x22, 0x32, 0xF7}));
   // A negative value sets bit 0 of byte 9 and sends value + 128.
-  Bytes neg = Build_EditMessage({EditMode::Program, 3, 0, 0, 2, 0}, -1);
+  Bytes neg = Build_EditMessage({PanelMode::Program, 3, 0, 0, 2, 0}, -1);
   EXPECT_EQ(neg[8] & 1, 1);
   EXPECT_EQ(neg[9], 0x7F);
-  Bytes min = Build_EditMessage({EditMode::Effects, 6, 3, 31, 3, 15}, -128);
+  Bytes min = Build_EditMessage({PanelMode::Effects, 6, 3, 31, 3, 15}, -128);
   EXPECT_EQ(min[6], 0x66);
   EXPECT_EQ(min[7], 0x7F);
   EXPECT_EQ(min[8], 0x7F);
@@ -88,7 +88,7 @@ TEST(EditMessage, BuildsTheDocumentedExamples) {
 
 TEST(EditMessage, DecodesWhatItBuilds) {
   for (int v : {-128, -99, -1, 0, 1, 99, 127}) {
-    EditAddress a{EditMode::Mix, 4, 0, 2, 3, 11};
+    EditAddress a{PanelMode::Mix, 4, 0, 2, 3, 11};
     auto d = Decode_EditMessage(Build_EditMessage(a, v));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->address, a);
@@ -98,7 +98,7 @@ TEST(EditMessage, DecodesWhatItBuilds) {
 }
 
 TEST(EditMessage, RefusesAddressOrValueBytesWithTheTopBitSet) {
-  const Bytes good = Build_EditMessage({EditMode::Program, 4, 1, 2, 3, 5}, -7);
+  const Bytes good = Build_EditMessage({PanelMode::Program, 4, 1, 2, 3, 5}, -7);
   for (std::size_t i = 6; i < 10; ++i) {
     Bytes m = good;
     m[i] |= 0x80;

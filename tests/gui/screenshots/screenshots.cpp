@@ -79,7 +79,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   settle(300);
 
   // Mix mode with the mix and the current channel's program received from the virtual instrument.
-  main.Switch_Mode(1);
+  main.Switch_Mode(QsMode::Mix);
   settle(800);
   main.Select_Channel(2);
   settle(500);
