@@ -2,12 +2,15 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 
+#include "gui/app/qt_scheduler.h"
 #include "gui/app/qt_user_interface.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/message_boxes.h"
+#include "gui/shell/window_registry.h"
+#include "session/session.h"
 
 namespace pw::gui::test {
 
@@ -105,13 +108,22 @@ RunningApp::~RunningApp() = default;
 
 bool RunningApp::start() { return app_->Start(); }
 
-void settle(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QTest::qWait(5);
+bool StartedApp::start() {
+  home.writeSettings();
+  if (!running.start()) {
+    return false;
   }
+  // The first requests of the start-up have had their answers.
+  return QTest::qWaitFor([this] { return quiet(app()); });
+}
+
+Session& StartedApp::session() { return running.app().session(); }
+AppState& StartedApp::state() { return running.app().session().state(); }
+WindowRegistry& StartedApp::windows() { return running.app().mainWindow().registry(); }
+
+bool quiet(Application& app) {
+  QCoreApplication::processEvents();
+  return app.scheduler().activeTimers() == 0;
 }
 
 }  // namespace pw::gui::test

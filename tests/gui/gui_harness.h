@@ -16,6 +16,16 @@
 
 class QDialog;
 
+namespace pw {
+class Session;
+class VirtualQs;
+struct AppState;
+}  // namespace pw
+
+namespace pw::gui {
+class WindowRegistry;
+}
+
 namespace pw::gui::test {
 
 // Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR at fresh folders for as long as it lives.
@@ -57,6 +67,7 @@ class RunningApp {
   explicit RunningApp(ScratchHome& home,
                       AppOptions options = AppOptions{.commandLine = {}, .checkOtherInstance = false});
   ~RunningApp();
+  // Runs the program's start-up; false when it ended early (the second-instance question was answered Cancel).
   bool start();
 
   Application& app() { return *app_; }
@@ -68,8 +79,22 @@ class RunningApp {
   std::unique_ptr<Application> app_;
 };
 
-// Lets the virtual instrument answer and queued events run.
-void settle(int milliseconds = 150);
+// The program on the virtual instrument with a first run's settings and both QS ports enabled.
+struct StartedApp {
+  ScratchHome home;
+  RunningApp running{home};
+
+  bool start();
+  Application& app() { return running.app(); }
+  Session& session();
+  AppState& state();
+  VirtualQs& vqs() { return *running.app().virtualQs(); }
+  WindowRegistry& windows();
+};
+
+// Nothing the program started is still to come: no timer of the session, of the port delivery or of the virtual
+// instrument is pending, so every request has had its answer. Wait for it with QTRY_VERIFY.
+bool quiet(Application& app);
 
 }  // namespace pw::gui::test
 

@@ -49,6 +49,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder();
   void offLineTwiceShowsOneMessageAndRestoresTheCaption();
   void savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi();
@@ -57,22 +59,28 @@ class MainWindowTest : public QObject {
   void entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled();
   void everyControlOfTheMainWindowHasAnAccessibleName();
   void choosingAMixChannelAsksForItsProgram();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void MainWindowTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void MainWindowTest::cleanup() { program.reset(); }
+
 void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
-  VirtualQs& device = *running.app().virtualQs();
+  MainWindow& main = program->app().mainWindow();
+  VirtualQs& device = *program->app().virtualQs();
   main.Switch_Mode(QsMode::Program);
-  settle();
+  QTRY_VERIFY(quiet(program->app()));
   device.clearLog();
 
   main.activateWindow();
   QTest::keyClick(&main, Qt::Key_F6);
-  settle();
+  QTRY_VERIFY(quiet(program->app()));
 
   const std::vector<Bytes> sent = received(device);
   QVERIFY2(sent.size() >= 4, qPrintable(QString::number(sent.size())));
@@ -81,55 +89,47 @@ void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequ
   QVERIFY(programSelect.has_value());
   const std::optional<EditAddress> address = globalEditAddress(GlobalParam::ProgramSelect);
   QVERIFY(address.has_value());
-  QCOMPARE(hex(sent[1]), hex(Build_EditMessage(*address, running.app().session().state().GlobalChannel + 2)));
+  QCOMPARE(hex(sent[1]), hex(Build_EditMessage(*address, program->app().session().state().GlobalChannel + 2)));
   QCOMPARE(hex(sent[2]), hex(globalRequest()));
   QCOMPARE(hex(sent[3]), hex(mixRequest(MixEditBufferNumber)));
-  QVERIFY(running.app().session().state().EditMode == QsMode::Mix);
+  QVERIFY(program->app().session().state().EditMode == QsMode::Mix);
   QVERIFY(main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
 }
 
 void MainWindowTest::offLineTwiceShowsOneMessageAndRestoresTheCaption() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
+  MainWindow& main = program->app().mainWindow();
   QAction* entry = main.action(QStringLiteral("mnuOnLine"));
   QCOMPARE(entry->text(), QStringLiteral("OFF-LINE"));
 
   entry->trigger();
   QCOMPARE(entry->text(), QStringLiteral("ON-LINE"));
-  QVERIFY(running.app().session().state().offLine());
-  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
-  QCOMPARE(running.boxes.shown.back().text,
+  QVERIFY(program->app().session().state().offLine());
+  QCOMPARE(program->running.boxes.count(QStringLiteral("Mesx")), 1);
+  QCOMPARE(program->running.boxes.shown.back().text,
            QStringLiteral(" Patchwright set to OFF-LINE mode.\nNo messages will be sent to QS!"));
 
   entry->trigger();
   QCOMPARE(entry->text(), QStringLiteral("OFF-LINE"));
-  QVERIFY(!running.app().session().state().offLine());
-  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
+  QVERIFY(!program->app().session().state().offLine());
+  QCOMPARE(program->running.boxes.count(QStringLiteral("Mesx")), 1);
 }
 
 void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
-  Session& session = running.app().session();
-  VirtualQs& device = *running.app().virtualQs();
+  MainWindow& main = program->app().mainWindow();
+  Session& session = program->app().session();
+  VirtualQs& device = *program->app().virtualQs();
   main.Switch_Mode(QsMode::Program);
-  settle(300);
+  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
   const Bytes buffer = session.state().ProgramBuffer[0];
   QCOMPARE(buffer.size(), ProgramDumpLength);
 
   main.Toggle_OnLine();
   device.clearLog();
-  running.saveAs = QDir(home.dataDir()).filePath(QStringLiteral("saved.qsp"));
+  program->running.saveAs = QDir(program->home.dataDir()).filePath(QStringLiteral("saved.qsp"));
   main.action(QStringLiteral("mnuProgramSave"))->trigger();
-  settle();
+  QTRY_VERIFY(quiet(program->app()));
 
-  QFile saved(running.saveAs);
+  QFile saved(program->running.saveAs);
   QVERIFY(saved.open(QIODevice::ReadOnly));
   const QByteArray bytes = saved.readAll();
   QCOMPARE(hex(Bytes(bytes.begin(), bytes.end())), hex(buffer));
@@ -137,33 +137,25 @@ void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() 
 }
 
 void MainWindowTest::anotherModelTellsTheUserToRestartAndKeepsTheChoice() {
-  ScratchHome home;
-  home.writeSettings(0);
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
+  MainWindow& main = program->app().mainWindow();
   QVERIFY(main.action(QStringLiteral("mnuModel0"))->isChecked());
   QCOMPARE(main.windowTitle(), QStringLiteral("Patchwright (QS7,8 or QSR)"));
   QVERIFY(main.isVisible());
 
   main.action(QStringLiteral("mnuModel2"))->trigger();
 
-  QCOMPARE(running.boxes.count(QStringLiteral("Mesx")), 1);
-  QCOMPARE(running.boxes.shown.back().text,
+  QCOMPARE(program->running.boxes.count(QStringLiteral("Mesx")), 1);
+  QCOMPARE(program->running.boxes.shown.back().text,
            QStringLiteral("QS Model Setting has changed.\nPlease restart Patchwright"));
   QVERIFY(!main.isVisible());
   // Line 15 of the settings file holds the model.
-  const QStringList lines = QString::fromStdString(home.settingsText()).split(QStringLiteral("\r\n"));
+  const QStringList lines = QString::fromStdString(program->home.settingsText()).split(QStringLiteral("\r\n"));
   QVERIFY(lines.size() > 15);
   QCOMPARE(lines[15], QStringLiteral("2"));
 }
 
 void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
+  MainWindow& main = program->app().mainWindow();
   // A genetics window, so that only the mode rule keeps its entry disabled.
   main.registry().addWindow({.name = windows::Genetics,
                              .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
@@ -179,7 +171,6 @@ void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
   }
 
   main.Switch_Mode(QsMode::Program);
-  settle();
   QVERIFY(!main.menu(QStringLiteral("mnuMix"))->menuAction()->isVisible());
   QVERIFY(main.menu(QStringLiteral("mnuProgram"))->menuAction()->isVisible());
   QVERIFY(main.menu(QStringLiteral("mnuEffect"))->menuAction()->isVisible());
@@ -190,13 +181,8 @@ void MainWindowTest::dataMenusAndPanelBarStayHiddenUntilTheFirstModeSwitch() {
 }
 
 void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
+  MainWindow& main = program->app().mainWindow();
   main.Switch_Mode(QsMode::Mix);
-  settle();
   // An entry whose window belongs to later work: the first of these that nobody has registered yet.
   const std::pair<const char*, QString> candidates[] = {{"mnuOrganize", windows::Organizer},
                                                         {"mnuDumpAll", windows::DumpAll},
@@ -226,13 +212,8 @@ void MainWindowTest::entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled() {
 }
 
 void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
+  MainWindow& main = program->app().mainWindow();
   main.Switch_Mode(QsMode::Mix);
-  settle();
 
   QStringList nameless;
   for (QWidget* widget : main.findChildren<QWidget*>()) {
@@ -267,19 +248,15 @@ void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
 }
 
 void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  MainWindow& main = running.app().mainWindow();
-  VirtualQs& device = *running.app().virtualQs();
+  MainWindow& main = program->app().mainWindow();
+  VirtualQs& device = *program->app().virtualQs();
   main.Switch_Mode(QsMode::Mix);
-  settle(300);
+  QTRY_VERIFY(quiet(program->app()));
   device.clearLog();
 
   main.panelBar().channelTabs()->setCurrentIndex(4);
-  settle();
-  QCOMPARE(running.app().session().state().CurrentChannel, 4);
+  QTRY_VERIFY(quiet(program->app()));
+  QCOMPARE(program->app().session().state().CurrentChannel, 4);
   QCOMPARE(main.panelBar().programList()->currentIndex(), 4);
   const std::vector<Bytes> sent = received(device);
   QVERIFY(!sent.empty());

@@ -18,7 +18,6 @@ namespace {
 
 MousePiano* showPiano(StartedApp& program) {
   program.app().mainWindow().action(QStringLiteral("mnuMousePiano"))->trigger();
-  settle(50);
   return qobject_cast<MousePiano*>(program.windows().existing(windows::MousePiano));
 }
 
@@ -41,19 +40,29 @@ class PianoTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void theKeysAreThoseOfAPiano();
   void aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem();
   void theSlidersSetChannelAndVelocityAndFollowTheMainWindow();
   void heldKeysStopAtTheirLimit();
   void noteKeysTypedOnThePianoReachTheInstrumentOnlyOnLine();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void PianoTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void PianoTest::cleanup() { program.reset(); }
+
 void PianoTest::theKeysAreThoseOfAPiano() {
-  StartedApp program;
-  QVERIFY(program.start());
-  MousePiano* piano = showPiano(program);
+  MousePiano* piano = showPiano(*program);
   QVERIFY(piano && piano->isVisible());
-  QCOMPARE(piano->parentWidget(), program.app().mainWindow().pianoSlot());
+  QCOMPARE(piano->parentWidget(), program->app().mainWindow().pianoSlot());
   PianoKeyboard* keys = piano->keyboard();
   QCOMPARE(keys->findChildren<PianoKey*>().size(), 128);
   for (int note = 0; note < PianoKeyboard::KeyCount; ++note) {
@@ -74,19 +83,17 @@ void PianoTest::theKeysAreThoseOfAPiano() {
   QCOMPARE(piano->velocitySlider()->accessibleName(), QStringLiteral("Note Velocity"));
 
   // F2's menu entry shows and hides it.
-  program.app().mainWindow().action(QStringLiteral("mnuMousePiano"))->trigger();
+  program->app().mainWindow().action(QStringLiteral("mnuMousePiano"))->trigger();
   QVERIFY(!piano->isVisible());
 }
 
 void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
-  StartedApp program;
-  QVERIFY(program.start());
-  MousePiano* piano = showPiano(program);
+  MousePiano* piano = showPiano(*program);
   piano->channelSlider()->setValue(2);
   piano->velocitySlider()->setValue(90);
-  program.session().Set_OnLine(false);
+  program->session().Set_OnLine(false);
   PianoKeyboard& keys = *piano->keyboard();
-  const std::size_t before = program.vqs().log().size();
+  const std::size_t before = program->vqs().log().size();
 
   const int drag[] = {60, 62, 64, 65};  // C 3 .. F 3 across the white keys
   mouse(keys, QEvent::MouseButtonPress, drag[0], Qt::LeftButton);
@@ -95,19 +102,19 @@ void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
     mouse(keys, QEvent::MouseMove, note, Qt::LeftButton);  // staying on a key strikes it once
   }
   mouse(keys, QEvent::MouseButtonRelease, drag[3], Qt::NoButton);
-  QTRY_COMPARE(channelMessagesReceived(program.vqs(), before).size(), std::size_t(4));
-  std::vector<Bytes> sent = channelMessagesReceived(program.vqs(), before);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(4));
+  std::vector<Bytes> sent = channelMessagesReceived(program->vqs(), before);
   for (std::size_t i = 0; i < 4; ++i) {
     QCOMPARE(sent[i], (Bytes{0x92, static_cast<Byte>(drag[i]), 90}));
     QVERIFY(keys.key(drag[i])->isFramed());
   }
-  QCOMPARE(program.app().ui().lastStatus(), QStringLiteral(" Key: F 3"));
+  QCOMPARE(program->app().ui().lastStatus(), QStringLiteral(" Key: F 3"));
   QCOMPARE(keys.heldNotes(), (std::vector<int>{60, 62, 64, 65}));
 
   // Releasing the button holds them; the next move over a key without it lets them go.
   mouse(keys, QEvent::MouseMove, 70, Qt::NoButton);
-  QTRY_COMPARE(channelMessagesReceived(program.vqs(), before).size(), std::size_t(8));
-  sent = channelMessagesReceived(program.vqs(), before);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(8));
+  sent = channelMessagesReceived(program->vqs(), before);
   for (std::size_t i = 0; i < 4; ++i) {
     QCOMPARE(sent[4 + i], (Bytes{0x82, static_cast<Byte>(drag[i]), 0}));
     QVERIFY(!keys.key(drag[i])->isFramed());
@@ -116,37 +123,33 @@ void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
 }
 
 void PianoTest::theSlidersSetChannelAndVelocityAndFollowTheMainWindow() {
-  StartedApp program;
-  QVERIFY(program.start());
-  MousePiano* piano = showPiano(program);
+  MousePiano* piano = showPiano(*program);
   auto* channelLabel = control<QLabel>(piano, "MidP");
   auto* velocityLabel = control<QLabel>(piano, "VolP");
   QCOMPARE(channelLabel->text(), QStringLiteral("Ch. 1"));
   QCOMPARE(velocityLabel->text(), QStringLiteral("100"));
   piano->channelSlider()->setValue(15);
   piano->velocitySlider()->setValue(64);
-  QCOMPARE(program.state().PianoChannel, 15);
-  QCOMPARE(program.state().PianoVelocity, 64);
+  QCOMPARE(program->state().PianoChannel, 15);
+  QCOMPARE(program->state().PianoVelocity, 64);
   QCOMPARE(channelLabel->text(), QStringLiteral("Ch. 16"));
   QCOMPARE(velocityLabel->text(), QStringLiteral("64"));
 
   // The computer keyboard changed the velocity meanwhile: activating the main window shows it.
-  program.state().PianoVelocity = 121;
-  program.state().PianoChannel = 4;
-  Q_EMIT program.app().mainWindow().activated();
+  program->state().PianoVelocity = 121;
+  program->state().PianoChannel = 4;
+  Q_EMIT program->app().mainWindow().activated();
   QCOMPARE(piano->velocitySlider()->value(), 121);
   QCOMPARE(piano->channelSlider()->value(), 4);
   QCOMPARE(channelLabel->text(), QStringLiteral("Ch. 5"));
 
   // The piano's channel is kept in the settings.
-  program.session().Write_Settings();
-  QCOMPARE(QString::fromStdString(program.home.settingsText()).split(QStringLiteral("\r\n"))[4], QStringLiteral("4"));
+  program->session().Write_Settings();
+  QCOMPARE(QString::fromStdString(program->home.settingsText()).split(QStringLiteral("\r\n"))[4], QStringLiteral("4"));
 }
 
 void PianoTest::heldKeysStopAtTheirLimit() {
-  StartedApp program;
-  QVERIFY(program.start());
-  MousePiano* piano = showPiano(program);
+  MousePiano* piano = showPiano(*program);
   PianoKeyboard& keys = *piano->keyboard();
   mouse(keys, QEvent::MouseButtonPress, 60, Qt::LeftButton);
   for (int i = 1; i < 800; ++i) {
@@ -163,26 +166,24 @@ void PianoTest::heldKeysStopAtTheirLimit() {
 }
 
 void PianoTest::noteKeysTypedOnThePianoReachTheInstrumentOnlyOnLine() {
-  StartedApp program;
-  QVERIFY(program.start());
-  MousePiano* piano = showPiano(program);
+  MousePiano* piano = showPiano(*program);
   PianoKeyboard* keys = piano->keyboard();
-  std::size_t before = program.vqs().log().size();
+  std::size_t before = program->vqs().log().size();
   QTest::keyPress(keys, Qt::Key_X);
   QTest::keyPress(keys, Qt::Key_X, Qt::NoModifier);  // a second press while held plays nothing
   QTest::keyRelease(keys, Qt::Key_X);
-  QTRY_COMPARE(channelMessagesReceived(program.vqs(), before).size(), std::size_t(2));
-  std::vector<Bytes> sent = channelMessagesReceived(program.vqs(), before);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(2));
+  std::vector<Bytes> sent = channelMessagesReceived(program->vqs(), before);
   QCOMPARE(sent[0], (Bytes{0x90, 60, 100}));
   QCOMPARE(sent[1], (Bytes{0x80, 60, 0}));
 
   // OFF-LINE the note keys are silent, while Space still silences all sixteen channels.
-  program.session().Set_OnLine(false);
-  before = program.vqs().log().size();
+  program->session().Set_OnLine(false);
+  before = program->vqs().log().size();
   QTest::keyClick(keys, Qt::Key_M);
   QTest::keyClick(keys, Qt::Key_Space);
-  QTRY_COMPARE(channelMessagesReceived(program.vqs(), before).size(), std::size_t(16));
-  sent = channelMessagesReceived(program.vqs(), before);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(16));
+  sent = channelMessagesReceived(program->vqs(), before);
   for (int channel = 0; channel < 16; ++channel) {
     QCOMPARE(sent[static_cast<std::size_t>(channel)], (Bytes{static_cast<Byte>(0xB0 + channel), 123, 0}));
   }

@@ -74,7 +74,7 @@ void ShellTest::withoutConfiguredPortsTheVirtualInstrumentAnswersAtOnce() {
            QStringLiteral("Default (Virtual QS)"));
 
   running.app().mainWindow().Switch_Mode(QsMode::Program);
-  settle();
+  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
   const std::string expected = Program_Name(running.app().virtualQs()->programEditBuffer(0));
   QCOMPARE(QString::fromStdString(session.program().ProgramName), QString::fromStdString(expected));
   QCOMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
@@ -108,30 +108,26 @@ void ShellTest::okAtTheSecondInstanceQuestionStartsAnyway() {
 }
 
 void ShellTest::nothingReceivedIsHandledWhileAQuestionIsOpen() {
-  ScratchHome home;
-  home.writeSettings();
-  RunningApp running(home);
-  QVERIFY(running.start());
-  Session& session = running.app().session();
-  settle();
+  StartedApp program;
+  QVERIFY(program.start());
+  Session& session = program.session();
   QVERIFY(session.state().ProgramBuffer[0].empty());
 
   bool inputPausedInside = false;
   std::size_t lengthInside = 1;
-  running.app().ui().runModal = [&](QDialog&) {
+  program.app().ui().runModal = [&](QDialog&) {
     inputPausedInside = !session.link().QsInput().InputEventsEnabled();
     // The instrument answers while the box is open.
     session.Request_Dump(RequestEditProgram, 0);
-    settle(200);
-    lengthInside = session.state().ProgramBuffer[0].size();
+    const bool queued = QTest::qWaitFor([&session] { return session.link().QsInput().PendingCount() > 0; });
+    lengthInside = queued ? session.state().ProgramBuffer[0].size() : std::size_t(1);
     return int(QDialog::Accepted);
   };
-  QVERIFY(running.app().ui().Ask_OkCancel("Go on?"));
+  QVERIFY(program.app().ui().Ask_OkCancel("Go on?"));
   QVERIFY(inputPausedInside);
   QCOMPARE(lengthInside, std::size_t(0));
   QVERIFY(session.link().QsInput().InputEventsEnabled());
-  settle(200);
-  QCOMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
 }
 
 void ShellTest::questionBoxesPutTheirButtonsInTheirOrder() {
@@ -218,7 +214,7 @@ void ShellTest::windowPlacesAreRememberedBetweenRuns() {
                         .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
     QWidget* window = registry.show(QStringLiteral("Globals"));
     window->setGeometry(placed);
-    settle(50);
+    QTRY_COMPARE(window->geometry(), placed);
     window->hide();
   }
   QWidget main;

@@ -43,25 +43,35 @@ class TransfersBankTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void aUserProgramBankArrivesInTheBankTables();
   void eachKindOfBankKeepsItsOwnInterval();
   void anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens();
   void closingTheWindowEndsTheReceive();
   void theCurrentMixStartsAtOnce();
   void aTransmittedProgramBankLandsInTheInstrumentsMemory();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersBankTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersBankTest::cleanup() { program.reset(); }
+
 void TransfersBankTest::aUserProgramBankArrivesInTheBankTables() {
-  StartedApp program;
-  QVERIFY(program.start());
   UserMemory memory = UserMemory::defaults();
   for (int slot = 0; slot < UserPrograms; ++slot) {
     memory.programs[static_cast<std::size_t>(slot)] = namedProgram(slotName("Bank ", slot), slot);
   }
-  QVERIFY(program.vqs().loadState(Build_DumpAllImage(memory)));
+  QVERIFY(program->vqs().loadState(Build_DumpAllImage(memory)));
 
-  program.session().Receive_Bank(ReceivePrograms, UserBank);
-  BankReceiveWindow* window = receiveWindow(program);
+  program->session().Receive_Bank(ReceivePrograms, UserBank);
+  BankReceiveWindow* window = receiveWindow(*program);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive Program Bank (0)"));
@@ -74,10 +84,10 @@ void TransfersBankTest::aUserProgramBankArrivesInTheBankTables() {
   window->intervalSlider()->setValue(1);  // as fast as it goes
   start->click();
   QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), WholeBank);
-  const ReceivePool& pool = program.session().pool();
+  const ReceivePool& pool = program->session().pool();
   QVERIFY(pool.PoolComplete);
   QCOMPARE(pool.PoolKind, int(PoolIdle));
-  BankTables& banks = program.session().banks();
+  BankTables& banks = program->session().banks();
   for (int slot = 0; slot < UserPrograms; ++slot) {
     QCOMPARE(banks.BankPrograms(slot, UserBank), memory.programs[static_cast<std::size_t>(slot)]);
   }
@@ -85,17 +95,15 @@ void TransfersBankTest::aUserProgramBankArrivesInTheBankTables() {
 }
 
 void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
-  StartedApp program;
-  QVERIFY(program.start());
-  Session& session = program.session();
+  Session& session = program->session();
   session.Receive_Bank(ReceiveMixes, UserBank);
-  BankReceiveWindow* window = receiveWindow(program);
+  BankReceiveWindow* window = receiveWindow(*program);
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive Mix Bank (0)"));
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval for Mix Banks"));
   QCOMPARE(window->intervalSlider()->accessibleName(), QStringLiteral("Interval for Mix Banks"));
   window->intervalSlider()->setValue(3);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("30 mS"));
-  QCOMPARE(program.state().TransferInterval[TransferMixes], 30);
+  QCOMPARE(program->state().TransferInterval[TransferMixes], 30);
   window->close();
   QVERIFY(!window->isVisible());
 
@@ -118,64 +126,56 @@ void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
   defaults->click();
   QCOMPARE(window->intervalSlider()->value(), 1);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("10 mS"));
-  QCOMPARE(program.state().TransferInterval[TransferMixes], 10);
+  QCOMPARE(program->state().TransferInterval[TransferMixes], 10);
   window->close();
 }
 
 void TransfersBankTest::anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.state().TransferInterval[TransferMixes] = 5;  // as a settings file may say
-  program.session().Receive_Bank(ReceiveMixes, UserBank);
-  BankReceiveWindow* window = receiveWindow(program);
-  QCOMPARE(program.state().TransferInterval[TransferMixes], 10);
+  program->state().TransferInterval[TransferMixes] = 5;  // as a settings file may say
+  program->session().Receive_Bank(ReceiveMixes, UserBank);
+  BankReceiveWindow* window = receiveWindow(*program);
+  QCOMPARE(program->state().TransferInterval[TransferMixes], 10);
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("10 mS"));
   window->close();
 }
 
 void TransfersBankTest::closingTheWindowEndsTheReceive() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.session().Receive_Bank(ReceivePrograms, UserBank);
-  BankReceiveWindow* window = receiveWindow(program);
+  program->session().Receive_Bank(ReceivePrograms, UserBank);
+  BankReceiveWindow* window = receiveWindow(*program);
   control<QPushButton>(window, "cmdStart")->click();
-  QTRY_VERIFY(program.session().pool().PoolIndex > 2);
+  QTRY_VERIFY(program->session().pool().PoolIndex > 2);
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->isVisible());
-  QVERIFY(!program.state().Link.ReceiveToPool);
-  QCOMPARE(program.session().pool().PoolKind, int(PoolIdle));
-  QVERIFY(!program.state().Windows.BankReceiveOpen);
-  settle(100);
-  const std::size_t logged = program.vqs().log().size();
-  settle(200);
-  QCOMPARE(program.vqs().log().size(), logged);  // no more requests
+  QVERIFY(!program->state().Link.ReceiveToPool);
+  QCOMPARE(program->session().pool().PoolKind, int(PoolIdle));
+  QVERIFY(!program->state().Windows.BankReceiveOpen);
+  const std::size_t logged = program->vqs().log().size();
+  // The answer to the last request may still come; no timer is left to ask for more.
+  QTRY_VERIFY(quiet(program->app()));
+  QVERIFY(receivedByInstrument(program->vqs(), logged).empty());
 }
 
 void TransfersBankTest::theCurrentMixStartsAtOnce() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Switch_Mode(QsMode::Mix);
-  settle(300);
-  program.session().Receive_Bank(ReceiveCurrentMix, UserBank);
-  BankReceiveWindow* window = receiveWindow(program);
+  program->app().mainWindow().Switch_Mode(QsMode::Mix);
+  QTRY_VERIFY(quiet(program->app()));
+  program->session().Receive_Bank(ReceiveCurrentMix, UserBank);
+  BankReceiveWindow* window = receiveWindow(*program);
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive Mix+Programs+FX"));
   QVERIFY(!control<QPushButton>(window, "cmdStart")->isVisible());
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval between programs"));
   QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), WholeBank);
-  QVERIFY(program.session().pool().PoolComplete);
-  QCOMPARE(program.state().EffectsBuffer.size(), EffectsDumpLength);
+  QVERIFY(program->session().pool().PoolComplete);
+  QCOMPARE(program->state().EffectsBuffer.size(), EffectsDumpLength);
 }
 
 void TransfersBankTest::aTransmittedProgramBankLandsInTheInstrumentsMemory() {
-  StartedApp program;
-  QVERIFY(program.start());
-  BankTables& banks = program.session().banks();
+  BankTables& banks = program->session().banks();
   (void)banks.Open_BankCache(UserBank);
   for (int slot = 0; slot < UserPrograms; ++slot) {
     QVERIFY(banks.setProgram(UserBank, slot, namedProgram(slotName("Sent ", slot), (slot * 7) % 128)).ok());
   }
-  QVERIFY(program.session().Transmit_Bank(TransmitPrograms, UserBank));
-  auto* window = qobject_cast<BankTransmitWindow*>(program.windows().existing(windows::BankTransmit));
+  QVERIFY(program->session().Transmit_Bank(TransmitPrograms, UserBank));
+  auto* window = qobject_cast<BankTransmitWindow*>(program->windows().existing(windows::BankTransmit));
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("QS Patchwright"));
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -191,14 +191,14 @@ void TransfersBankTest::aTransmittedProgramBankLandsInTheInstrumentsMemory() {
   QCOMPARE(control<QProgressBar>(window, "ProgressBar1")->value(), 0);
   QCOMPARE(control<QLabel>(window, "lblStatus")->text(), QString());
   // Each program went to the slot of its place in the bank, whatever number it carried before.
-  QTRY_COMPARE(Program_Name(program.vqs().userMemory().programs[127]), std::string("Sent 127  "));
+  QTRY_COMPARE(Program_Name(program->vqs().userMemory().programs[127]), std::string("Sent 127  "));
   for (int slot = 0; slot < UserPrograms; ++slot) {
-    QCOMPARE(Program_Name(program.vqs().userMemory().programs[static_cast<std::size_t>(slot)]),
+    QCOMPARE(Program_Name(program->vqs().userMemory().programs[static_cast<std::size_t>(slot)]),
              Program_Name(namedProgram(slotName("Sent ", slot), slot)));
   }
   control<QPushButton>(window, "cmdExit")->click();
   QVERIFY(!window->isVisible());
-  QVERIFY(!program.state().Windows.BankTransmitOpen);
+  QVERIFY(!program->state().Windows.BankTransmitOpen);
 }
 
 PW_GUI_TEST_MAIN(TransfersBankTest)

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "session/session.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "session/session.h"
 #include "virtualqs/virtual_qs.h"
 
 namespace pw::gui::test {
@@ -42,25 +42,5 @@ inline std::vector<Bytes> channelMessagesReceived(const VirtualQs& vqs, std::siz
   std::erase_if(messages, [](const Bytes& m) { return m.empty() || m.front() == 0xF0; });
   return messages;
 }
-
-// The program running on the virtual instrument with a first run's settings and both QS ports enabled.
-struct StartedApp {
-  ScratchHome home;
-  RunningApp running{home};
-
-  bool start() {
-    home.writeSettings();
-    if (!running.start()) {
-      return false;
-    }
-    settle(200);
-    return true;
-  }
-  Application& app() { return running.app(); }
-  Session& session() { return running.app().session(); }
-  AppState& state() { return running.app().session().state(); }
-  VirtualQs& vqs() { return *running.app().virtualQs(); }
-  WindowRegistry& windows() { return running.app().mainWindow().registry(); }
-};
 
 }  // namespace pw::gui::test

@@ -28,6 +28,8 @@ class TransfersMidiSetupTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void everyControlHasItsTextAndAName();
   void openingAsksWhoIsThereAndTheAnswerBecomesTheCaption();
   void stopClosesThePortsAndStartReopensThemAndWritesTheSettings();
@@ -36,13 +38,21 @@ class TransfersMidiSetupTest : public QObject {
   void theKeyboardChannelBoxTakesEffectAtOnce();
   void theHelpLineFollowsTheMouse();
   void troubleShootingOpensItsWindow();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersMidiSetupTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersMidiSetupTest::cleanup() { program.reset(); }
+
 void TransfersMidiSetupTest::everyControlHasItsTextAndAName() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   QVERIFY(md != nullptr && md->isVisible());
 
   struct Tip {
@@ -100,41 +110,37 @@ void TransfersMidiSetupTest::everyControlHasItsTextAndAName() {
 }
 
 void TransfersMidiSetupTest::openingAsksWhoIsThereAndTheAnswerBecomesTheCaption() {
-  StartedApp program;
-  QVERIFY(program.start());
-  const std::size_t before = program.vqs().log().size();
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  const std::size_t before = program->vqs().log().size();
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   QVERIFY(md);
   QTRY_COMPARE(md->windowTitle(), QStringLiteral(" Alesis Rom Software Ver. 20.04 - MIDI OK"));
-  const std::vector<Bytes> sent = receivedByInstrument(program.vqs(), before);
+  const std::vector<Bytes> sent = receivedByInstrument(program->vqs(), before);
   QVERIFY(std::find(sent.begin(), sent.end(), DeviceInquiry()) != sent.end());
 
   // While the question is out, the caption says so.
-  program.vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
-  program.session().Send_DeviceInquiry(InquiryTarget::Setup);
+  program->vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
+  program->session().Send_DeviceInquiry(InquiryTarget::Setup);
   QCOMPARE(md->windowTitle(), QStringLiteral(" Check MIDI Communication!"));
-  settle(100);
+  QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(md->windowTitle(), QStringLiteral(" Check MIDI Communication!"));
 }
 
 void TransfersMidiSetupTest::stopClosesThePortsAndStartReopensThemAndWritesTheSettings() {
-  StartedApp program;
-  QVERIFY(program.start());
   // The first run's file says nothing is enabled; the program chose the virtual instrument by itself.
-  QCOMPARE(settingsLines(program.home).mid(7, 3),
+  QCOMPARE(settingsLines(program->home).mid(7, 3),
            (QStringList{QStringLiteral("false"), QStringLiteral("false"), QStringLiteral("false")}));
-  MidiLink& link = program.session().link();
+  MidiLink& link = program->session().link();
   QVERIFY(link.IsOpen(PortRole::QsInput));
   QVERIFY(link.IsOpen(PortRole::QsOutput));
 
-  program.app().mainWindow().Open_MidiSetup();
-  auto* md = qobject_cast<MidiSetupWindow*>(program.windows().existing(windows::MidiSetup));
+  program->app().mainWindow().Open_MidiSetup();
+  auto* md = qobject_cast<MidiSetupWindow*>(program->windows().existing(windows::MidiSetup));
   QVERIFY(md);
   control<QPushButton>(md, "cex2")->click();
   QVERIFY(!link.IsOpen(PortRole::QsInput));
   QVERIFY(!link.IsOpen(PortRole::QsOutput));
-  QCOMPARE(settingsLines(program.home)[8], QStringLiteral("false"));  // Stop writes nothing
+  QCOMPARE(settingsLines(program->home)[8], QStringLiteral("false"));  // Stop writes nothing
 
   // Start ticks both QS boxes, whatever they said, and writes the settings.
   control<QCheckBox>(md, "che_1")->setChecked(false);
@@ -145,16 +151,14 @@ void TransfersMidiSetupTest::stopClosesThePortsAndStartReopensThemAndWritesTheSe
   QVERIFY(link.IsOpen(PortRole::QsInput));
   QVERIFY(link.IsOpen(PortRole::QsOutput));
   // Flags are read without regard to case; one the setup left as it was keeps its text.
-  QCOMPARE(settingsLines(program.home).mid(7, 3).join(QLatin1Char(' ')).toLower(), QStringLiteral("false true true"));
+  QCOMPARE(settingsLines(program->home).mid(7, 3).join(QLatin1Char(' ')).toLower(), QStringLiteral("false true true"));
   // The instrument answers through the reopened ports.
   QTRY_COMPARE(md->windowTitle(), QStringLiteral(" Alesis Rom Software Ver. 20.04 - MIDI OK"));
 }
 
 void TransfersMidiSetupTest::startKeepsTheListChoicesAndOneDeviceCannotServeBothInputs() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   auto* out = control<QComboBox>(md, "cbo_0");
   auto* in = control<QComboBox>(md, "cbi_1");
   auto* external = control<QComboBox>(md, "cbi_0");
@@ -167,55 +171,49 @@ void TransfersMidiSetupTest::startKeepsTheListChoicesAndOneDeviceCannotServeBoth
   external->setCurrentIndex(in->currentIndex());
   control<QCheckBox>(md, "che_0")->setChecked(true);
   control<QPushButton>(md, "okwc")->click();
-  const MidiLinkState& ports = program.state().Link;
+  const MidiLinkState& ports = program->state().Link;
   QCOMPARE(ports.MidiOutQsDevice, 1);
   QCOMPARE(ports.ExternalInDevice, ports.MidiInQsDevice);
   QVERIFY(!ports.ExternalInEnabled);
   QVERIFY(!control<QCheckBox>(md, "che_0")->isChecked());
-  QVERIFY(!program.session().link().IsOpen(PortRole::ExternalInput));
-  const QStringList lines = settingsLines(program.home);
+  QVERIFY(!program->session().link().IsOpen(PortRole::ExternalInput));
+  const QStringList lines = settingsLines(program->home);
   QCOMPARE(lines[3], QStringLiteral("1"));
   QCOMPARE(lines[7].toLower(), QStringLiteral("false"));
 }
 
 void TransfersMidiSetupTest::exitKeepsTheEnableBoxesWithoutWritingThem() {
-  StartedApp program;
-  QVERIFY(program.start());
-  const std::string before = program.home.settingsText();
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  const std::string before = program->home.settingsText();
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   control<QCheckBox>(md, "chea_0")->setChecked(false);
   control<QPushButton>(md, "welcl")->click();
   QVERIFY(!md->isVisible());
-  QVERIFY(!program.state().Windows.MidiSetupOpen);
-  QVERIFY(!program.state().Link.MidiOutQsEnabled);
-  QVERIFY(program.state().Link.MidiInQsEnabled);
-  QCOMPARE(program.home.settingsText(), before);
+  QVERIFY(!program->state().Windows.MidiSetupOpen);
+  QVERIFY(!program->state().Link.MidiOutQsEnabled);
+  QVERIFY(program->state().Link.MidiInQsEnabled);
+  QCOMPARE(program->home.settingsText(), before);
 
   // Shown again, the boxes say what was kept.
-  program.app().mainWindow().Open_MidiSetup();
+  program->app().mainWindow().Open_MidiSetup();
   QVERIFY(!control<QCheckBox>(md, "chea_0")->isChecked());
   QVERIFY(control<QCheckBox>(md, "che_1")->isChecked());
 }
 
 void TransfersMidiSetupTest::theKeyboardChannelBoxTakesEffectAtOnce() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   auto* keep = control<QCheckBox>(md, "Check1");
-  QVERIFY(!program.state().Link.KeepExternalChannel);
+  QVERIFY(!program->state().Link.KeepExternalChannel);
   keep->click();
-  QVERIFY(program.state().Link.KeepExternalChannel);
+  QVERIFY(program->state().Link.KeepExternalChannel);
   keep->click();
-  QVERIFY(!program.state().Link.KeepExternalChannel);
+  QVERIFY(!program->state().Link.KeepExternalChannel);
 }
 
 void TransfersMidiSetupTest::theHelpLineFollowsTheMouse() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   auto* help = control<QLabel>(md, "Label5");
   for (const char* box : {"che_1", "chea_0", "che_0"}) {
     QEvent enterBox(QEvent::Enter);
@@ -228,12 +226,10 @@ void TransfersMidiSetupTest::theHelpLineFollowsTheMouse() {
 }
 
 void TransfersMidiSetupTest::troubleShootingOpensItsWindow() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.app().mainWindow().Open_MidiSetup();
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  program->app().mainWindow().Open_MidiSetup();
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   control<QPushButton>(md, "SSCommand1")->click();
-  QWidget* trouble = program.windows().existing(windows::Troubleshooting);
+  QWidget* trouble = program->windows().existing(windows::Troubleshooting);
   QVERIFY(trouble && trouble->isVisible());
   QCOMPARE(trouble->windowTitle(), QStringLiteral("Troubleshooting"));
 }

@@ -20,18 +20,28 @@ class TransfersNamesTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void everyWindowAndControlIsNamed();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersNamesTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersNamesTest::cleanup() { program.reset(); }
+
 void TransfersNamesTest::everyWindowAndControlIsNamed() {
-  StartedApp program;
-  QVERIFY(program.start());
   const QStringList names{windows::MidiSetup,      windows::LastCommand, windows::SendQueue,
                           windows::ProgramWrite,   windows::MixWrite,    windows::EffectsWrite,
                           windows::BankTransmit,   windows::BankReceive, windows::Troubleshooting,
                           windows::TroubleMessage, windows::MousePiano};
   for (const QString& name : names) {
-    QWidget* window = program.windows().window(name);
+    QWidget* window = program->windows().window(name);
     QVERIFY2(window != nullptr, qPrintable(name));
     QCOMPARE(window->objectName(), name);
     for (QWidget* child : window->findChildren<QWidget*>()) {

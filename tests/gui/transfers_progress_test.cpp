@@ -17,36 +17,44 @@ class TransfersProgressTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void lastCommandShowsTheLastSysExInHexadecimal();
   void theSendQueueWindowFollowsTheQueueToItsEnd();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersProgressTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersProgressTest::cleanup() { program.reset(); }
+
 void TransfersProgressTest::lastCommandShowsTheLastSysExInHexadecimal() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.session().Send_ModeSelect();  // Program mode: F0 00 00 0E 0E 0D 00 F7
-  program.app().mainWindow().action(QStringLiteral("mnuLastCommand"))->trigger();
-  auto* window = qobject_cast<LastCommandWindow*>(program.windows().existing(windows::LastCommand));
+  program->session().Send_ModeSelect();  // Program mode: F0 00 00 0E 0E 0D 00 F7
+  program->app().mainWindow().action(QStringLiteral("mnuLastCommand"))->trigger();
+  auto* window = qobject_cast<LastCommandWindow*>(program->windows().existing(windows::LastCommand));
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Edit Sysex Command"));
   QCOMPARE(window->commandText(), QStringLiteral("F0,0,0,E,E,D,0,F7"));
   QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Last Sysex Command Sent To Quadrasynth:"));
 
   // OFF-LINE keeps the message from leaving, but it is still the last one given.
-  program.session().Set_OnLine(false);
-  program.session().Request_Dump(RequestGlobal);
+  program->session().Set_OnLine(false);
+  program->session().Request_Dump(RequestGlobal);
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->isVisible());
-  program.app().mainWindow().action(QStringLiteral("mnuLastCommand"))->trigger();
+  program->app().mainWindow().action(QStringLiteral("mnuLastCommand"))->trigger();
   QCOMPARE(window->commandText(), QStringLiteral("F0,0,0,E,E,B,F7"));
 }
 
 void TransfersProgressTest::theSendQueueWindowFollowsTheQueueToItsEnd() {
-  StartedApp program;
-  QVERIFY(program.start());
-  Session& session = program.session();
+  Session& session = program->session();
   constexpr int Channel = 4;
-  const std::size_t before = program.vqs().log().size();
+  const std::size_t before = program->vqs().log().size();
   session.Begin_Queue();
   for (int field = MixParam::Program; field <= MixParam::Controllers; ++field) {
     session.Send_MixParam(Channel, field, session.mix().Channels[Channel][field]);
@@ -54,7 +62,7 @@ void TransfersProgressTest::theSendQueueWindowFollowsTheQueueToItsEnd() {
   session.End_Queue();
   session.Send_Queue();
 
-  QWidget* window = program.windows().existing(windows::SendQueue);
+  QWidget* window = program->windows().existing(windows::SendQueue);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
   auto* bar = control<QProgressBar>(window, "ProgressBar1");
@@ -63,8 +71,8 @@ void TransfersProgressTest::theSendQueueWindowFollowsTheQueueToItsEnd() {
 
   QTRY_VERIFY(!window->isVisible());
   QVERIFY(QApplication::overrideCursor() == nullptr);
-  QTRY_COMPARE(receivedByInstrument(program.vqs(), before).size(), std::size_t(19));
-  const std::vector<Bytes> edits = receivedByInstrument(program.vqs(), before);
+  QTRY_COMPARE(receivedByInstrument(program->vqs(), before).size(), std::size_t(19));
+  const std::vector<Bytes> edits = receivedByInstrument(program->vqs(), before);
   for (const Bytes& edit : edits) {
     QCOMPARE(edit.size(), std::size_t(11));
     QCOMPARE(int(edit[5]), 0x10);

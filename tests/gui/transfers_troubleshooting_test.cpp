@@ -41,17 +41,27 @@ class TransfersTroubleshootingTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void theButtonsAndPanels();
   void theInstrumentAnswersTheCommunicationCheck();
   void aSilentInstrumentGetsTheChecklistAndALateAnswerPutsItAway();
   void aGeneralMidiInstrumentIsOfferedTheFixInTheQuestionWindow();
   void aDisabledInputIsOfferedAndOkEnablesIt();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersTroubleshootingTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersTroubleshootingTest::cleanup() { program.reset(); }
+
 void TransfersTroubleshootingTest::theButtonsAndPanels() {
-  StartedApp program;
-  QVERIFY(program.start());
-  TroubleshootingWindow* trouble = openTroubleshooting(program);
+  TroubleshootingWindow* trouble = openTroubleshooting(*program);
   QVERIFY(trouble && trouble->isVisible());
   QStringList captions;
   for (const QPushButton* button : trouble->findChildren<QPushButton*>()) {
@@ -69,16 +79,14 @@ void TransfersTroubleshootingTest::theButtonsAndPanels() {
 }
 
 void TransfersTroubleshootingTest::theInstrumentAnswersTheCommunicationCheck() {
-  StartedApp program;
-  QVERIFY(program.start());
-  TroubleshootingWindow* trouble = openTroubleshooting(program);
+  TroubleshootingWindow* trouble = openTroubleshooting(*program);
   control<QPushButton>(trouble, "cmdCheck")->click();
   QCOMPARE(trouble->resultLabel()->text(), QStringLiteral(" NO COMMUNICATION!"));
   QTRY_COMPARE(trouble->resultLabel()->text(), QStringLiteral(" COMMUNICATION OK"));
-  settle(100);
+  QTRY_VERIFY(quiet(program->app()));
   QVERIFY(!trouble->checklistPanel()->isVisible());
   QVERIFY(!trouble->reportPanel()->isVisible());
-  QCOMPARE(program.running.boxes.count(windows::TroubleMessage), 0);
+  QCOMPARE(program->running.boxes.count(windows::TroubleMessage), 0);
 
   // Exit with no panel shown closes the window.
   control<QPushButton>(trouble, "cmdExit")->click();
@@ -86,10 +94,8 @@ void TransfersTroubleshootingTest::theInstrumentAnswersTheCommunicationCheck() {
 }
 
 void TransfersTroubleshootingTest::aSilentInstrumentGetsTheChecklistAndALateAnswerPutsItAway() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
-  TroubleshootingWindow* trouble = openTroubleshooting(program);
+  program->vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
+  TroubleshootingWindow* trouble = openTroubleshooting(*program);
   control<QPushButton>(trouble, "cmdCheck")->click();
   QTRY_VERIFY_WITH_TIMEOUT(trouble->checklistPanel()->isVisible(), BeyondTheReplyTimeout);
   QCOMPARE(trouble->resultLabel()->text(), QStringLiteral(" NO COMMUNICATION!"));
@@ -101,13 +107,13 @@ void TransfersTroubleshootingTest::aSilentInstrumentGetsTheChecklistAndALateAnsw
   QVERIFY(checklist.endsWith(QStringLiteral("- Press STOP and START in Midi to Reset MIDI.\n")));
 
   // The instrument answers after all: the checklist goes and the label says so.
-  program.vqs().setFaults(ReplyFaultOptions{});
-  program.session().Request_Dump(RequestGlobal);
+  program->vqs().setFaults(ReplyFaultOptions{});
+  program->session().Request_Dump(RequestGlobal);
   QTRY_COMPARE(trouble->resultLabel()->text(), QStringLiteral(" COMMUNICATION OK"));
   QVERIFY(!trouble->checklistPanel()->isVisible());
 
   // Exit hides a shown panel before it closes the window.
-  program.vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
+  program->vqs().setFaults(ReplyFaultOptions{.dropEvery = 1});
   control<QPushButton>(trouble, "cmdCheck")->click();
   QTRY_VERIFY_WITH_TIMEOUT(trouble->checklistPanel()->isVisible(), BeyondTheReplyTimeout);
   control<QPushButton>(trouble, "cmdExit")->click();
@@ -118,54 +124,49 @@ void TransfersTroubleshootingTest::aSilentInstrumentGetsTheChecklistAndALateAnsw
 }
 
 void TransfersTroubleshootingTest::aGeneralMidiInstrumentIsOfferedTheFixInTheQuestionWindow() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.session().Send_GlobalParam(GlobalParam::GeneralMidi, 1);
-  settle(50);
-  QCOMPARE(instrumentGlobal(program, GlobalParam::GeneralMidi), 1);
+  program->session().Send_GlobalParam(GlobalParam::GeneralMidi, 1);
+  QTRY_COMPARE(instrumentGlobal(*program, GlobalParam::GeneralMidi), 1);
 
   QStringList reports;
-  QObject::connect(&program.app().ui(), &QtUserInterface::coreEvent, &program.app().mainWindow(),
-                   [&program, &reports](CoreEvent event) {
-                     const CommunicationCheck& check = program.session().troubleshooting();
+  QObject::connect(&program->app().ui(), &QtUserInterface::coreEvent, &program->app().mainWindow(),
+                   [session = &program->session(), &reports](CoreEvent event) {
+                     const CommunicationCheck& check = session->troubleshooting();
                      if (event == CoreEvent::TroubleshootingChanged && check.reportVisible() &&
                          (reports.isEmpty() || reports.back() != QString::fromStdString(check.report()))) {
                        reports << QString::fromStdString(check.report());
                      }
                    });
-  TroubleshootingWindow* trouble = openTroubleshooting(program);
+  TroubleshootingWindow* trouble = openTroubleshooting(*program);
   control<QPushButton>(trouble, "cmdProgramChange")->click();
-  QTRY_COMPARE(program.running.boxes.count(windows::TroubleMessage), 1);
-  QCOMPARE(questionAsked(program), QStringLiteral("Switch General Midi OFF?"));
+  QTRY_COMPARE(program->running.boxes.count(windows::TroubleMessage), 1);
+  QCOMPARE(questionAsked(*program), QStringLiteral("Switch General Midi OFF?"));
   QVERIFY(!reports.isEmpty());
   QVERIFY(reports.front().contains(QStringLiteral("  - QS Mode: Program / General Midi: ON\r\n")));
   QVERIFY(reports.front().contains(QStringLiteral("  For editing General Midi should be switched OFF\r\n")));
 
   // OK switched it off on the instrument and ran the check again, which now finds nothing to fix.
-  QTRY_COMPARE(instrumentGlobal(program, GlobalParam::GeneralMidi), 0);
+  QTRY_COMPARE(instrumentGlobal(*program, GlobalParam::GeneralMidi), 0);
   QTRY_VERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("  Settings OK")));
   QVERIFY(trouble->reportPanel()->isVisible());
   QVERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("General Midi: OFF")));
   QVERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("  - Midi Program Select Channel: ON")));
-  QCOMPARE(program.running.boxes.count(windows::TroubleMessage), 1);
-  QCOMPARE(program.running.boxes.count(QStringLiteral("msbo")), 0);
+  QCOMPARE(program->running.boxes.count(windows::TroubleMessage), 1);
+  QCOMPARE(program->running.boxes.count(QStringLiteral("msbo")), 0);
 }
 
 void TransfersTroubleshootingTest::aDisabledInputIsOfferedAndOkEnablesIt() {
-  StartedApp program;
-  QVERIFY(program.start());
-  program.state().Link.MidiInQsEnabled = false;
-  program.session().link().Open_Ports();
-  QVERIFY(!program.session().link().IsOpen(PortRole::QsInput));
+  program->state().Link.MidiInQsEnabled = false;
+  program->session().link().Open_Ports();
+  QVERIFY(!program->session().link().IsOpen(PortRole::QsInput));
 
-  TroubleshootingWindow* trouble = openTroubleshooting(program);
-  QWidget* md = program.windows().existing(windows::MidiSetup);
+  TroubleshootingWindow* trouble = openTroubleshooting(*program);
+  QWidget* md = program->windows().existing(windows::MidiSetup);
   QVERIFY(!control<QCheckBox>(md, "che_1")->isChecked());
   control<QPushButton>(trouble, "cmdCheck")->click();
-  QCOMPARE(program.running.boxes.count(windows::TroubleMessage), 1);
-  QCOMPARE(questionAsked(program), QStringLiteral("Midi IN Interface not enabled in Midi Setup!\n\nEnable Midi IN?"));
-  QVERIFY(program.state().Link.MidiInQsEnabled);
-  QVERIFY(program.session().link().IsOpen(PortRole::QsInput));
+  QCOMPARE(program->running.boxes.count(windows::TroubleMessage), 1);
+  QCOMPARE(questionAsked(*program), QStringLiteral("Midi IN Interface not enabled in Midi Setup!\n\nEnable Midi IN?"));
+  QVERIFY(program->state().Link.MidiInQsEnabled);
+  QVERIFY(program->session().link().IsOpen(PortRole::QsInput));
   QVERIFY(control<QCheckBox>(md, "che_1")->isChecked());
   QTRY_COMPARE(trouble->resultLabel()->text(), QStringLiteral(" COMMUNICATION OK"));
 }

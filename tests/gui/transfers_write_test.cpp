@@ -38,7 +38,7 @@ void startInMode(StartedApp& program, QsMode mode) {
   } else {
     QTRY_COMPARE(program.state().ProgramBuffer[0].size(), ProgramDumpLength);
   }
-  settle(100);
+  QTRY_VERIFY(quiet(program.app()));
 }
 
 }  // namespace
@@ -47,28 +47,38 @@ class TransfersWriteTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void init();
+  void cleanup();
   void aProgramIsWrittenToTheChosenSlot();
   void inMixModeTheChannelThenPlaysTheWrittenProgram();
   void aMixIsWrittenToTheChosenSlot();
   void effectsAreWrittenToTheChosenSlot();
   void cancelAndEscWriteNothing();
   void keysTypedIntoTheSlotListPlayNotes();
+
+ private:
+  std::unique_ptr<StartedApp> program;
 };
 
+void TransfersWriteTest::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void TransfersWriteTest::cleanup() { program.reset(); }
+
 void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
-  StartedApp program;
-  QVERIFY(program.start());
-  startInMode(program, QsMode::Program);
-  WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
+  startInMode(*program, 0);
+  WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-  const QString current = trimmedName(Program_Name(program.state().ProgramBuffer[0]));
+  const QString current = trimmedName(Program_Name(program->state().ProgramBuffer[0]));
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Program Chn: 1 : ") + current + QStringLiteral(" to QS"));
   QListWidget* slots = window->slotList();
   QCOMPARE(slots->count(), 128);
   QCOMPARE(slots->item(5)->text(),
-           QStringLiteral("005  ") + QString::fromStdString(program.session().banks().BankProgramNames(5, UserBank)));
-  QCOMPARE(slots->currentRow(), program.session().ProgramWrite_InitialSlot());
+           QStringLiteral("005  ") + QString::fromStdString(program->session().banks().BankProgramNames(5, UserBank)));
+  QCOMPARE(slots->currentRow(), program->session().ProgramWrite_InitialSlot());
   QCOMPARE(window->nameField()->text(), current);
   QCOMPARE(window->nameField()->maxLength(), 15);
   QStringList labels;
@@ -83,41 +93,37 @@ void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
   window->nameField()->setText(QStringLiteral("MyPiano"));
   control<QPushButton>(window, "OK")->click();
   QTRY_VERIFY(!window->isVisible());
-  QCOMPARE(Program_Name(program.vqs().userMemory().programs[5]), std::string("MyPiano   "));
-  QCOMPARE(program.session().banks().BankProgramNames(5, UserBank), std::string("MyPiano   "));
-  QVERIFY(!program.state().Windows.ProgramWriteOpen);
+  QCOMPARE(Program_Name(program->vqs().userMemory().programs[5]), std::string("MyPiano   "));
+  QCOMPARE(program->session().banks().BankProgramNames(5, UserBank), std::string("MyPiano   "));
+  QVERIFY(!program->state().Windows.ProgramWriteOpen);
 }
 
 void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
-  StartedApp program;
-  QVERIFY(program.start());
-  startInMode(program, QsMode::Mix);
-  program.app().mainWindow().Select_Channel(2);
-  QTRY_COMPARE(program.state().ProgramBuffer[2].size(), ProgramDumpLength);
-  WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
+  startInMode(*program, 1);
+  program->app().mainWindow().Select_Channel(2);
+  QTRY_COMPARE(program->state().ProgramBuffer[2].size(), ProgramDumpLength);
+  WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   QVERIFY(window->windowTitle().startsWith(QStringLiteral("Write Program Chn: 3 : ")));
   window->slotList()->setCurrentRow(9);
   window->nameField()->setText(QStringLiteral("Channel 3"));
   control<QPushButton>(window, "OK")->click();
   QTRY_VERIFY(!window->isVisible());
-  QCOMPARE(Program_Name(program.vqs().userMemory().programs[9]), std::string("Channel 3 "));
-  QCOMPARE(program.state().ChannelMark[2], std::string("UB"));
-  const auto& channel = program.session().mix().Channels[2];
+  QCOMPARE(Program_Name(program->vqs().userMemory().programs[9]), std::string("Channel 3 "));
+  QCOMPARE(program->state().ChannelMark[2], std::string("UB"));
+  const auto& channel = program->session().mix().Channels[2];
   QCOMPARE(int(channel[MixParam::Bank]), UserBank);
   QCOMPARE(int(channel[MixParam::Program]), 9);
 }
 
 void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
-  StartedApp program;
-  QVERIFY(program.start());
-  startInMode(program, QsMode::Mix);
-  WriteWindow* window = openFromMenu(program, "mnuMixWrite", windows::MixWrite);
+  startInMode(*program, 1);
+  WriteWindow* window = openFromMenu(*program, "mnuMixWrite", windows::MixWrite);
   QVERIFY(window && window->isVisible());
-  const QString current = trimmedName(program.state().MixName);
+  const QString current = trimmedName(program->state().MixName);
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Mix : ") + current + QStringLiteral(" to QS"));
   QCOMPARE(window->slotList()->count(), 100);
-  QCOMPARE(window->slotList()->currentRow(), program.state().MixNumber);
+  QCOMPARE(window->slotList()->currentRow(), program->state().MixNumber);
   QVERIFY(window->slotList()->item(99)->text().startsWith(QStringLiteral("099  ")));
   QCOMPARE(control<QLabel>(window, "Label4")->text(),
            QStringLiteral("To WRITE Mix with All Program edits use Mix Loader window."));
@@ -127,78 +133,73 @@ void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
   window->nameField()->setText(QStringLiteral("MixSeven"));
   control<QPushButton>(window, "OK")->click();
   QTRY_VERIFY(!window->isVisible());
-  QCOMPARE(Mix_Name(program.vqs().userMemory().mixes[7]), std::string("MixSeven  "));
-  QCOMPARE(program.state().MixNumber, 7);
+  QCOMPARE(Mix_Name(program->vqs().userMemory().mixes[7]), std::string("MixSeven  "));
+  QCOMPARE(program->state().MixNumber, 7);
 }
 
 void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
-  StartedApp program;
-  QVERIFY(program.start());
   UserMemory memory = UserMemory::defaults();
   memory.effects[9][20] = static_cast<Byte>(memory.effects[9][20] ^ 0x01);  // unlike the edit effects
-  QVERIFY(program.vqs().loadState(Build_DumpAllImage(memory)));
-  startInMode(program, QsMode::Program);
-  WriteWindow* window = openFromMenu(program, "mnuEffectWrite", windows::EffectsWrite);
+  QVERIFY(program->vqs().loadState(Build_DumpAllImage(memory)));
+  startInMode(*program, 0);
+  WriteWindow* window = openFromMenu(*program, "mnuEffectWrite", windows::EffectsWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Effect to QS"));
   QVERIFY(window->nameField() == nullptr);
   QCOMPARE(window->slotList()->count(), 128);
   QCOMPARE(window->slotList()->currentRow(), 0);
-  QCOMPARE(window->slotList()->item(3)->text(),
-           QStringLiteral("003 FX ") + QString::fromStdString(program.session().banks().BankProgramNames(3, UserBank)));
+  QCOMPARE(
+      window->slotList()->item(3)->text(),
+      QStringLiteral("003 FX ") + QString::fromStdString(program->session().banks().BankProgramNames(3, UserBank)));
   QCOMPARE(control<QLabel>(window, "Label3")->text(), QStringLiteral("E F F E C T"));
 
   window->slotList()->setCurrentRow(9);
   control<QPushButton>(window, "OK")->click();
   QTRY_VERIFY(!window->isVisible());
-  const Bytes& written = program.vqs().userMemory().effects[9];
-  const Bytes& edited = program.vqs().effectsEditBuffer(QsMode::Program);
+  const Bytes& written = program->vqs().userMemory().effects[9];
+  const Bytes& edited = program->vqs().effectsEditBuffer(QsMode::Program);
   QCOMPARE(Bytes(written.begin() + 7, written.end()), Bytes(edited.begin() + 7, edited.end()));
 }
 
 void TransfersWriteTest::cancelAndEscWriteNothing() {
-  StartedApp program;
-  QVERIFY(program.start());
-  startInMode(program, QsMode::Program);
-  const Bytes before = program.vqs().userMemory().programs[5];
-  WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
+  startInMode(*program, 0);
+  const Bytes before = program->vqs().userMemory().programs[5];
+  WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   window->slotList()->setCurrentRow(5);
   control<QPushButton>(window, "Cancel")->click();
   QVERIFY(!window->isVisible());
-  QVERIFY(!program.state().WriteProgramOnReceive);
+  QVERIFY(!program->state().WriteProgramOnReceive);
 
-  window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
+  window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window->isVisible());
   QTest::keyClick(window->slotList(), Qt::Key_Escape);
   QVERIFY(!window->isVisible());
   // A program that arrives later is not written anywhere.
-  program.session().Receive_Current(DumpKind::Program);
-  settle(200);
-  QCOMPARE(program.vqs().userMemory().programs[5], before);
+  program->session().Receive_Current(0);
+  QTRY_VERIFY(quiet(program->app()));
+  QCOMPARE(program->vqs().userMemory().programs[5], before);
 }
 
 void TransfersWriteTest::keysTypedIntoTheSlotListPlayNotes() {
-  StartedApp program;
-  QVERIFY(program.start());
-  startInMode(program, QsMode::Program);
-  WriteWindow* window = openFromMenu(program, "mnuProgramWrite", windows::ProgramWrite);
+  startInMode(*program, 0);
+  WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   window->slotList()->setCurrentRow(40);
-  const std::size_t before = program.vqs().log().size();
+  const std::size_t before = program->vqs().log().size();
   QTest::keyClick(window->slotList(), Qt::Key_X, Qt::NoModifier);
-  QTRY_COMPARE(channelMessagesReceived(program.vqs(), before).size(), std::size_t(2));
-  const std::vector<Bytes> played = channelMessagesReceived(program.vqs(), before);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(2));
+  const std::vector<Bytes> played = channelMessagesReceived(program->vqs(), before);
   QCOMPARE(played[0], (Bytes{0x90, 60, 100}));
   QCOMPARE(played[1], (Bytes{0x80, 60, 0}));
   QCOMPARE(window->slotList()->currentRow(), 40);  // the list did not jump to an entry
 
-  const std::size_t typed = program.vqs().log().size();
+  const std::size_t typed = program->vqs().log().size();
   window->nameField()->clear();
   QTest::keyClicks(window->nameField(), QStringLiteral("xcv"));
   QCOMPARE(window->nameField()->text(), QStringLiteral("xcv"));
-  settle(50);
-  QVERIFY(channelMessagesReceived(program.vqs(), typed).empty());
+  QTRY_VERIFY(quiet(program->app()));
+  QVERIFY(channelMessagesReceived(program->vqs(), typed).empty());
   control<QPushButton>(window, "Cancel")->click();
 }
 
