@@ -21,6 +21,12 @@ std::vector<std::string> namesOf(PortService& part, std::vector<std::string> (Po
 
 CompositePortService::CompositePortService(std::vector<PortService*> parts) : parts_(std::move(parts)) {}
 
+void CompositePortService::add(PortService& part) {
+  parts_.push_back(&part);
+  outputsRead_ = false;
+  inputsRead_ = false;
+}
+
 std::vector<std::string> CompositePortService::outputNames() {
   std::vector<std::string> names;
   outputs_.clear();

@@ -13,7 +13,9 @@ namespace pw {
 
 class CompositePortService final : public PortService {
  public:
-  explicit CompositePortService(std::vector<PortService*> parts);
+  explicit CompositePortService(std::vector<PortService*> parts = {});
+  // A part built later (once the settings say which instrument to be): its devices follow those of the others.
+  void add(PortService& part);
 
   std::vector<std::string> outputNames() override;
   std::vector<std::string> inputNames() override;

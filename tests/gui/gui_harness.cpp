@@ -106,7 +106,13 @@ RunningApp::RunningApp(ScratchHome& home, AppOptions options) {
 
 RunningApp::~RunningApp() = default;
 
-bool RunningApp::start() { return app_->Start(); }
+bool RunningApp::start() {
+  if (!app_->Start()) {
+    return false;
+  }
+  // The start-up goes on once the main window has been painted: the ports, the model, the first requests.
+  return QTest::qWaitFor([this] { return app_->startupFinished(); });
+}
 
 bool StartedApp::start() {
   home.writeSettings();

@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/global/global_fields.h"
 #include "core/program/program_name.h"
+#include "core/sysex/edit_message.h"
 #include "core/sysex/catalogue.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_user_interface.h"
@@ -29,6 +31,7 @@ class ShellTest : public QObject {
 
  private Q_SLOTS:
   void firstRunAsksForTheModelAndWritesTheSettingsAtOnce();
+  void theFirstWindowShowsBeforeThePortsAndTheStartupThenFinishes();
   void cancellingTheSecondInstanceEndsBeforeAnyWindowOrPort();
   void okAtTheSecondInstanceQuestionStartsAnyway();
   void nothingReceivedIsHandledWhileAQuestionIsOpen();
@@ -59,6 +62,39 @@ void ShellTest::firstRunAsksForTheModelAndWritesTheSettingsAtOnce() {
   QCOMPARE(lines.mid(11, 4),
            (QStringList{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("10")}));
   QCOMPARE(lines[15], QStringLiteral("3"));
+}
+
+// The program's own start-up: the main window is up before the instrument and the ports exist; once it has been
+// painted the start-up goes on through the user bank's cache, the ports, Program Select and the global data.
+void ShellTest::theFirstWindowShowsBeforeThePortsAndTheStartupThenFinishes() {
+  ScratchHome home;
+  home.writeSettings(1);
+  RunningApp running(home);
+  Application& app = running.app();
+  QVERIFY(app.Start());
+  QVERIFY(app.mainWindow().isVisible());
+  QCOMPARE(app.mainWindow().windowTitle(), QStringLiteral("Patchwright (QS 6.1 QS 6.2)"));
+  QVERIFY(!app.startupFinished());
+  QVERIFY(app.virtualQs() == nullptr);
+  QVERIFY(!app.session().link().IsOpen(PortRole::QsOutput));
+  QVERIFY(!app.session().banks().BankCacheLoaded(UserBank));
+
+  QTRY_VERIFY(app.startupFinished());
+  Session& session = app.session();
+  QVERIFY(session.banks().BankCacheLoaded(UserBank));
+  QVERIFY(session.link().IsOpen(PortRole::QsOutput));
+  QCOMPARE(session.models().model, 1);
+  QVERIFY(app.virtualQs() != nullptr);
+  std::vector<Bytes> asked;
+  for (const VirtualQsLogEntry& entry : app.virtualQs()->log()) {
+    if (entry.direction == VirtualQsLogEntry::Direction::In) {
+      asked.push_back(entry.message);
+    }
+  }
+  QCOMPARE(asked, (std::vector<Bytes>{Build_EditMessage(*globalEditAddress(GlobalParam::ProgramSelect), 1),
+                                      globalRequest()}));
+  // The instrument's global data arrived: the device-state field shows it.
+  QTRY_COMPARE(app.ui().lastDeviceState(), QStringLiteral(" GM-OFF MPS-ON"));
 }
 
 // A machine with no MIDI set up: the first run talks to the built-in instrument, and receiving the current program

@@ -120,5 +120,16 @@ TEST(CompositePortServiceTest, APartWithoutDevicesLeavesTheDefaultToTheNextAndIt
   EXPECT_EQ(cables.journal, (std::vector<std::string>{"open out 0"}));
 }
 
+TEST(CompositePortServiceTest, APartAddedLaterListsItsDevicesAfterTheOthers) {
+  CompositePortService all;
+  EXPECT_TRUE(all.outputNames().empty());
+  EXPECT_THROW(all.openOutput(0, {}), PortFailure);
+  FakePortService cables;
+  all.add(cables);
+  auto out = all.openOutput(1, {});
+  EXPECT_EQ(cables.journal, (std::vector<std::string>{"open out 1"}));
+  EXPECT_EQ(all.inputNames(), cables.inputs);
+}
+
 }  // namespace
 }  // namespace pw::test

@@ -50,11 +50,40 @@ TEST_F(Startup, OpensThePortsThenSendsProgramSelectAndAsksForTheGlobalData) {
   EXPECT_EQ(ui.deviceState, " GM-OFF MPS-ON");
 }
 
+// The window application shows its first window as soon as the settings are read; the ports, the model's names
+// and the first request wait until it is on the screen.
+TEST_F(Startup, TheFirstWindowComesBeforeThePortsAndTheRestRunsWhenItIsShown) {
+  writeSettings(2);
+  std::vector<std::string> steps;
+  std::function<void()> rest;
+  const StartupOutcome outcome =
+      Run_Startup(session, {.preparePorts = [&] { steps.push_back("ports prepared, model " + std::to_string(state.QsModel)); },
+                            .showFirstWindow =
+                                [&](std::function<void()> remaining) {
+                                  steps.push_back("window shown, model " + std::to_string(state.QsModel));
+                                  rest = std::move(remaining);
+                                }});
+  EXPECT_EQ(outcome, StartupOutcome::Started);
+  EXPECT_EQ(steps, (std::vector<std::string>{"window shown, model 2"}));
+  EXPECT_EQ(state.KeyboardBaseNote, 60);
+  EXPECT_FALSE(session.banks().BankCacheLoaded(UserBank));
+  EXPECT_TRUE(device.received.empty());
+  ASSERT_TRUE(rest);
+
+  device.expect(Build_EditMessage(*globalEditAddress(GlobalParam::ProgramSelect), 1));
+  device.expect(globalRequest(), {DefaultGlobalDump()});
+  rest();
+  EXPECT_EQ(steps, (std::vector<std::string>{"window shown, model 2", "ports prepared, model 2"}));
+  EXPECT_TRUE(session.banks().BankCacheLoaded(UserBank));
+  EXPECT_EQ(session.models().model, 2);
+  EXPECT_EQ(device.received.size(), 2U);
+}
+
 TEST_F(Startup, DeclinedSecondInstanceEndsBeforeAnythingOpens) {
   writeSettings(0);
   ui.answers = {false};
   EXPECT_EQ(Run_Startup(session, {.anotherInstanceRunning = true}), StartupOutcome::Declined);
-  EXPECT_EQ(ui.questions.at(0), "PATCHWRIGHT IS ALREADY RUNNING!Do you want to run another PATCHWRIGHT?");
+  EXPECT_EQ(ui.questions.at(0), "PATCHWRIGHT IS ALREADY RUNNING!\r\nDo you want to run another PATCHWRIGHT?");
   EXPECT_FALSE(session.banks().BankCacheLoaded(UserBank));
   EXPECT_TRUE(device.received.empty());
   EXPECT_EQ(session.models().model, -1);

@@ -5,10 +5,9 @@
 #include <algorithm>
 
 #include "core/global/global_fields.h"
-#include "session/session.h"
-#include "core/settings/settings_file.h"
 #include "core/settings/user_paths.h"
 #include "core/util/atomic_file.h"
+#include "gui/app/after_first_paint.h"
 #include "gui/app/data_paths.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_scheduler.h"
@@ -17,9 +16,12 @@
 #include "gui/performance/note_input.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/shell.h"
+#include "gui/shell/toolbar_style.h"
 #include "gui/shell/window_geometry_store.h"
 #include "midi/composite_port_service.h"
 #include "midi/in_process_port_service.h"
+#include "session/session.h"
+#include "session/startup.h"
 #include "virtualqs/virtual_qs.h"
 #ifdef PW_HAVE_RTMIDI
 #include "midi/rtmidi/rtmidi_port_service.h"
@@ -52,20 +54,18 @@ Application::~Application() {
 }
 
 bool Application::Start() {
+  bool anotherInstanceRunning = false;
   if (options_.checkOtherInstance) {
     instance_ = std::make_unique<InstanceGuard>();
-    if (!instance_->isFirstInstance() && !ui_->Ask_OkCancel(std::string("PATCHWRIGHT IS ALREADY RUNNING!") + NEWLINE +
-                                                            "Do you want to run another PATCHWRIGHT?")) {
-      return false;
-    }
+    anotherInstanceRunning = !instance_->isFirstInstance();
   }
-
   scheduler_ = std::make_unique<QtScheduler>();
-  buildPorts();
-  session_ = std::make_unique<Session>(*ports_, *scheduler_, *ui_,
-                                       SessionPaths{.settingsFile = settingsFilePath(CreateFolder::Yes),
-                                                    .dataFolder = userDataDir(CreateFolder::Yes),
-                                                    .factoryData = factoryDataDir()});
+  // The port services join once the settings say which instrument to be, after the first window.
+  ports_ = std::make_unique<CompositePortService>();
+  SessionPaths paths{.settingsFile = settingsFilePath(CreateFolder::Yes),
+                     .dataFolder = userDataDir(CreateFolder::Yes),
+                     .factoryData = factoryDataDir()};
+  session_ = std::make_unique<Session>(*ports_, *scheduler_, *ui_, paths);
   Session& session = *session_;
   ui_->setInputEventsEnabled = [&session](bool enabled) {
     const bool was = session.link().QsInput().InputEventsEnabled();
@@ -73,14 +73,21 @@ bool Application::Start() {
     return was;
   };
 
-  session.Read_Settings();
-  session.state().StartDirectory = QDir::currentPath().toStdString();
-  session.state().PianoVelocity = 100;
-  session.state().KeyboardBaseNote = 60;
+  const StartupOutcome outcome = Run_Startup(
+      session,
+      StartupOptions{.anotherInstanceRunning = anotherInstanceRunning,
+                     .startDirectory = QDir::currentPath().toStdString(),
+                     .preparePorts =
+                         [this] {
+                           buildPorts();
+                           chooseVirtualInstrumentWhenUnconfigured();
+                         },
+                     .showFirstWindow = [this](std::function<void()> rest) { showMainWindow(std::move(rest)); }});
+  return outcome != StartupOutcome::Declined;
+}
 
-  chooseVirtualInstrumentWhenUnconfigured();
-  session.link().Fill_DeviceLists();
-
+void Application::showMainWindow(std::function<void()> rest) {
+  Session& session = *session_;
   noteInput_ = std::make_unique<NoteInput>(
       session.state(),
       NoteInput::Outlets{.send = [&session](const ShortMessage& message,
@@ -99,6 +106,7 @@ bool Application::Start() {
                                }
                              }});
   geometry_ = std::make_unique<WindowGeometryStore>();
+  useToolbarStyle();
   main_ = std::make_unique<MainWindow>(session, *ui_, *noteInput_, geometry_.get());
   MainWindow& window = *main_;
   ui_->setParentWindow(&window);
@@ -106,23 +114,43 @@ bool Application::Start() {
   Shell shell{session, *ui_, *noteInput_, window, window.registry()};
   registerAllWindows(shell);
 
-  window.Load(options_.commandLine);
   window.show();
+  runAfterFirstPaint(&window, [this, rest = std::move(rest)] {
+    Q_EMIT firstWindowShown();
+    finishStartup(rest);
+  });
+}
+
+void Application::finishStartup(const std::function<void()>& rest) {
+  rest();
+  main_->Load(options_.commandLine);
   if (!realPortsProblem_.isEmpty()) {
-    ui_->Set_Status(" " + realPortsProblem_.toStdString());
+    ui_->Set_Status((QLatin1Char(' ') + realPortsProblem_).toStdString());
   }
-  return true;
+  finished_ = true;
+  Q_EMIT finishedStartup();
+}
+
+QString Application::midiSystem() const {
+#ifdef PW_HAVE_RTMIDI
+  if (realPorts_) {
+    switch (realPorts_->activeApi()) {
+      case RtMidiPortService::Api::Alsa: return QStringLiteral("ALSA");
+      case RtMidiPortService::Api::Jack: return QStringLiteral("JACK");
+      default: break;
+    }
+  }
+#endif
+  return {};
 }
 
 void Application::buildPorts() {
+  const AppState& state = session_->state();
   VirtualQsOptions vqs;
   vqs.factoryDataDir = factoryDataDir();
-  // The instrument is built before the settings are read through the session: peek at the model and channel
-  // so its preset names match the editor's.
-  if (const std::optional<Settings> settings = pw::Read_Settings(settingsFilePath())) {
-    vqs.model = std::clamp(settings->model(), 0, ModelCount - 1);
-    vqs.globalChannel = std::clamp(settings->GlobalChannel, 0, 15);
-  }
+  // The instrument's preset names match the editor's model.
+  vqs.model = std::clamp(state.QsModel, 0, ModelCount - 1);
+  vqs.globalChannel = std::clamp(state.GlobalChannel, 0, 15);
   virtualQs_ = std::make_unique<VirtualQs>(*scheduler_, vqs);
   if (options_.keepVirtualMemory) {
     if (const std::optional<Bytes> image = readWholeFile(virtualMemoryPath())) {
@@ -130,7 +158,7 @@ void Application::buildPorts() {
     }
   }
   virtualPorts_ = std::make_unique<InProcessPortService>(*virtualQs_, *scheduler_);
-  std::vector<PortService*> parts{virtualPorts_.get()};
+  ports_->add(*virtualPorts_);
 #ifdef PW_HAVE_RTMIDI
   if (options_.realMidiPorts) {
     realPorts_ = std::make_unique<RtMidiPortService>();
@@ -145,11 +173,10 @@ void Application::buildPorts() {
         QMetaObject::invokeMethod(
             this, [real] { real->drainPending(); }, Qt::QueuedConnection);
       });
-      parts.push_back(real);
+      ports_->add(*real);
     }
   }
 #endif
-  ports_ = std::make_unique<CompositePortService>(parts);
 }
 
 void Application::chooseVirtualInstrumentWhenUnconfigured() {

@@ -9,7 +9,6 @@
 
 #include "gui/app/application.h"
 #include "gui/app/startup_report.h"
-#include "gui/shell/main_window.h"
 #include "gui/shell/toolbar_icons.h"
 
 namespace {
@@ -75,11 +74,17 @@ int main(int argc, char** argv) {
   pw::gui::AppOptions options;
   options.commandLine = file;
   pw::gui::Application app(options);
+  if (startupReport) {
+    // The start-up benchmark's two moments: the first window painted, and the whole start-up run.
+    QObject::connect(&app, &pw::gui::Application::firstWindowShown, [] { pw::gui::printStartupFigure("shown"); });
+    QObject::connect(&app, &pw::gui::Application::finishedStartup, [&app] {
+      const QString midi = app.midiSystem();
+      pw::gui::printStartupFigure("ready", QStringLiteral("midi=") + (midi.isEmpty() ? QStringLiteral("none") : midi));
+      QCoreApplication::exit(0);
+    });
+  }
   if (!app.Start()) {
     return 0;
-  }
-  if (startupReport) {
-    new pw::gui::StartupReport(&app.mainWindow());
   }
   return QApplication::exec();
 }

@@ -1,39 +1,24 @@
 #pragma once
-// For the start-up benchmark: once the given window has been painted for the first time, print the process's
-// peak memory and end the program. Shared by Patchwright and the bare comparison window.
+// For the start-up benchmark: the process's peak memory and processor time at a moment of the start-up, printed
+// as one line ("shown maxrss_kib=N cpu_ms=T" when the first window has been painted, "ready maxrss_kib=N cpu_ms=T
+// midi=..." when the whole start-up has run). Shared by Patchwright and the bare comparison window.
 
 #include <sys/resource.h>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
-#include <QWidget>
+#include <time.h>
+
+#include <QString>
 #include <cstdio>
 
 namespace pw::gui {
 
-class StartupReport final : public QObject {
- public:
-  explicit StartupReport(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
-      reported_ = true;
-      // After this paint has been handled: the window is on the screen.
-      QTimer::singleShot(0, this, [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("shown maxrss_kib=%ld\n", usage.ru_maxrss);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool reported_ = false;
-};
+inline void printStartupFigure(const char* moment, const QString& detail = {}) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  std::printf("%s maxrss_kib=%ld cpu_ms=%.1f%s%s\n", moment, usage.ru_maxrss, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
+              detail.isEmpty() ? "" : " ", qPrintable(detail));
+  std::fflush(stdout);
+}
 
 }  // namespace pw::gui

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/dm/drum_kit_file.h"
-#include "core/global/global_fields.h"
 #include "core/mix/mix_fields.h"
 #include "core/models/model_info.h"
 #include "gui/app/data_paths.h"
@@ -84,6 +83,7 @@ MainWindow::MainWindow(Session& session, QtUserInterface& ui, NoteInput& noteInp
   }
   connect(registry_, &WindowRegistry::changed, this, &MainWindow::Refresh_Actions);
   Refresh_Actions();
+  showModel();
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,9 +103,7 @@ void MainWindow::buildCentre() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  panel_ = new PanelBar(session_.state().Fill, centre);
-  panel_->setVisible(false);
-  layout->addWidget(panel_);
+  centreLayout_ = layout;
 
   mainArea_ = new QWidget(centre);
   mainArea_->setObjectName(QStringLiteral("MainArea"));
@@ -136,12 +134,23 @@ void MainWindow::buildCentre() {
   setCentralWidget(centre);
   status_ = new StatusFields(statusBar());
 
-  connect(panel_, &PanelBar::channelChosen, this, &MainWindow::Select_Channel);
-  connect(panel_, &PanelBar::bankSelectClicked, this,
-          [this] { open(mixMode() ? windows::MixSelect : windows::ProgramSelect); });
-  // Typing into the program-name list plays notes instead of choosing an entry.
-  noteInput_.attach(panel_->programList());
   noteInput_.attach(this);
+}
+
+PanelBar& MainWindow::panelBar() {
+  if (panel_ == nullptr) {
+    // Hidden until the first mode switch: built then, so that it does not delay the first window.
+    panel_ = new PanelBar(session_.state().Fill, centralWidget());
+    panel_->setVisible(false);
+    centreLayout_->insertWidget(0, panel_);
+    connect(panel_, &PanelBar::channelChosen, this, &MainWindow::Select_Channel);
+    connect(panel_, &PanelBar::bankSelectClicked, this,
+            [this] { open(mixMode() ? windows::MixSelect : windows::ProgramSelect); });
+    // Typing into the program-name list plays notes instead of choosing an entry.
+    noteInput_.attach(panel_->programList());
+    refreshProgramNames();
+  }
+  return *panel_;
 }
 
 void MainWindow::buildToolbar() {
@@ -486,6 +495,9 @@ void MainWindow::refreshOnLineEntry() {
 }
 
 void MainWindow::refreshProgramNames() {
+  if (panel_ == nullptr) {
+    return;  // it takes the names when it is built
+  }
   const AppState& s = session_.state();
   QStringList names;
   if (s.mixMode()) {
@@ -522,7 +534,7 @@ void MainWindow::onModeChanged() {
     registry_->hide(windows::ProgramSelect);
   }
   startHint_->setVisible(false);
-  panel_->setMixMode(mixMode());
+  panelBar().setMixMode(mixMode());
   panel_->setVisible(true);
   Refresh_Actions();
   placeModeWindows();
@@ -563,7 +575,7 @@ void MainWindow::Select_Channel(int channel) {
   const auto& row = session_.mix().Channels[static_cast<std::size_t>(channel)];
   s.ChannelProgramNumber[static_cast<std::size_t>(channel)] = row[MixParam::Program];
   s.ChannelBank[static_cast<std::size_t>(channel)] = row[MixParam::Bank];
-  panel_->setCurrentChannel(channel);
+  panelBar().setCurrentChannel(channel);
   Q_EMIT channelSelected(channel);
   Receive_Current(session_, DumpKind::Program);
 }
@@ -598,6 +610,10 @@ void MainWindow::Choose_Model(int model) {
     close();
     return;
   }
+  showModel();
+}
+
+void MainWindow::showModel() {
   if (QAction* entry = action(QStringLiteral("mnuModel%1").arg(session_.state().QsModel))) {
     entry->setChecked(true);
   }
@@ -618,17 +634,10 @@ void MainWindow::Show_About() {
 // ---- Start and end.
 
 void MainWindow::Load(const QString& commandLine) {
-  AppState& s = session_.state();
   const DrumKitRead kit = ReadDK(session_.paths().dataFolder / std::string(DrumKitFileName));
   if (kit) {
     applyNamesAndNotes(noteInput_.pads(), *kit.pads);
   }
-  Choose_Model(s.QsModel);
-  s.ChannelBank[static_cast<std::size_t>(s.CurrentChannel)] = 0;
-  if (s.EditorHandlesProgramSelect) {
-    session_.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
-  }
-  session_.Request_Dump(RequestGlobal);
 
   QString file = commandLine;
   if (file.size() > 4 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"'))) {

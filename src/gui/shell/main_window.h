@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QToolBar;
+class QVBoxLayout;
 
 namespace pw::gui {
 
@@ -33,8 +34,8 @@ class MainWindow final : public QMainWindow {
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The main window's load after start-up: drum kit file, model, Program Select, the global data request, and
-  // the file named on the command line ("" for none).
+  // The main window's load, once the start-up has opened the ports and asked for the global data: the drum kit
+  // file and the file named on the command line ("" for none).
   void Load(const QString& commandLine);
 
   // Menu and toolbar commands that other windows call too.
@@ -51,7 +52,7 @@ class MainWindow final : public QMainWindow {
   void Hide_Editors();
 
   WindowRegistry& registry() { return *registry_; }
-  PanelBar& panelBar() { return *panel_; }
+  PanelBar& panelBar();
   StatusFields& statusFields() { return *status_; }
   // Where the mix window and the program panel are placed, and where the mouse piano lives.
   QWidget* mainArea() const { return mainArea_; }
@@ -104,6 +105,7 @@ class MainWindow final : public QMainWindow {
   void onModeChanged();
   void refreshProgramNames();
   void refreshCaption();
+  void showModel();  // the model's menu entry ticked and the caption naming it
   void refreshOnLineEntry();
   void placeModeWindows();
   void prepareItemMenu(DumpKind kind);
@@ -116,7 +118,8 @@ class MainWindow final : public QMainWindow {
   NoteInput& noteInput_;
   WindowGeometryStore* geometry_;
   WindowRegistry* registry_;
-  PanelBar* panel_ = nullptr;
+  PanelBar* panel_ = nullptr;  // built on first use
+  QVBoxLayout* centreLayout_ = nullptr;
   StatusFields* status_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QWidget* mainArea_ = nullptr;

@@ -1,11 +1,17 @@
 #include "gui/shell/toolbar_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace pw::gui {
 
@@ -31,17 +37,113 @@ QPen inkPen(qreal width = 2.0, const QColor& colour = Ink) {
   return pen;
 }
 
+// The few capitals the pictures carry, drawn as strokes in a box one unit high: no font has to be found and
+// loaded before the first window can be painted.
+struct Letter {
+  qreal width;
+  void (*draw)(QPainterPath& path, qreal w);
+};
+
+const Letter* letterOf(QChar c) {
+  static const std::map<QChar, Letter> letters{
+      {QLatin1Char('P'),
+       {0.62,
+        [](QPainterPath& path, qreal w) {
+          path.moveTo(0, 1);
+          path.lineTo(0, 0);
+          path.lineTo(w * 0.55, 0);
+          path.cubicTo(w * 1.1, 0, w * 1.1, 0.52, w * 0.55, 0.52);
+          path.lineTo(0, 0.52);
+        }}},
+      {QLatin1Char('R'),
+       {0.62,
+        [](QPainterPath& path, qreal w) {
+          letterOf(QLatin1Char('P'))->draw(path, w);
+          path.moveTo(w * 0.5, 0.52);
+          path.lineTo(w, 1);
+        }}},
+      {QLatin1Char('G'),
+       {0.7,
+        [](QPainterPath& path, qreal w) {
+          const QRectF round(0, 0, w, 1);
+          path.arcMoveTo(round, 50);
+          path.arcTo(round, 50, 265);
+          path.lineTo(w, 0.55);
+          path.lineTo(w * 0.55, 0.55);
+        }}},
+      {QLatin1Char('M'),
+       {0.8,
+        [](QPainterPath& path, qreal w) {
+          path.moveTo(0, 1);
+          path.lineTo(0, 0);
+          path.lineTo(w / 2, 0.6);
+          path.lineTo(w, 0);
+          path.lineTo(w, 1);
+        }}},
+      {QLatin1Char('I'),
+       {0.0,
+        [](QPainterPath& path, qreal) {
+          path.moveTo(0, 0);
+          path.lineTo(0, 1);
+        }}},
+      {QLatin1Char('X'),
+       {0.66,
+        [](QPainterPath& path, qreal w) {
+          path.moveTo(0, 0);
+          path.lineTo(w, 1);
+          path.moveTo(w, 0);
+          path.lineTo(0, 1);
+        }}},
+      {QLatin1Char('F'),
+       {0.55,
+        [](QPainterPath& path, qreal w) {
+          path.moveTo(w, 0);
+          path.lineTo(0, 0);
+          path.lineTo(0, 1);
+          path.moveTo(0, 0.5);
+          path.lineTo(w * 0.8, 0.5);
+        }}},
+  };
+  auto it = letters.find(c);
+  return it == letters.end() ? nullptr : &it->second;
+}
+
+// The text centred in the box, its capitals `height` high.
+void strokeText(QPainter& p, const QRectF& box, const QString& text, qreal height, const QColor& colour) {
+  const qreal gap = 0.3;
+  qreal width = -gap;
+  for (const QChar c : text) {
+    if (const Letter* letter = letterOf(c)) {
+      width += letter->width + gap;
+    }
+  }
+  QPainterPath path;
+  qreal x = 0;
+  for (const QChar c : text) {
+    if (const Letter* letter = letterOf(c)) {
+      QPainterPath glyph;
+      letter->draw(glyph, letter->width);
+      path.addPath(glyph.translated(x, 0));
+      x += letter->width + gap;
+    }
+  }
+  p.save();
+  p.translate(box.center() - QPointF(width * height / 2, height / 2));
+  p.scale(height, height);
+  QPen pen(colour, 2.2 / height);
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCapStyle(Qt::SquareCap);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.restore();
+}
+
 void badge(QPainter& p, const QColor& colour, const QString& text) {
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawRoundedRect(QRectF(2, 6, 28, 20), 4, 4);
-  QFont font = p.font();
-  font.setBold(true);
-  font.setPixelSize(text.size() > 2 ? 11 : 14);
-  font.setLetterSpacing(QFont::PercentageSpacing, 95);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRectF(2, 6, 28, 20), Qt::AlignCenter, text);
+  strokeText(p, QRectF(2, 6, 28, 20), text, text.size() > 2 ? 9 : 11, Qt::white);
 }
 
 void folder(QPainter& p) {
@@ -119,12 +221,7 @@ void writeIntoMemory(QPainter& p, const QString& letter, const QColor& colour) {
   for (int i = 0; i < 4; ++i) {
     p.drawLine(QPointF(1, 10 + i * 5), QPointF(4, 10 + i * 5));
   }
-  QFont font = p.font();
-  font.setBold(true);
-  font.setPixelSize(13);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRectF(4, 7, 18, 20), Qt::AlignCenter, letter);
+  strokeText(p, QRectF(4, 7, 18, 20), letter, 10, Qt::white);
   // The pen.
   p.save();
   p.translate(24, 16);
@@ -237,13 +334,53 @@ QPixmap render(const Drawing& drawing, int size) {
   return pixmap;
 }
 
-QIcon iconOf(const Drawing& drawing) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) {
-    icon.addPixmap(render(drawing, size));
+// Draws a picture only at the sizes and in the modes someone asks for, once each: a window that shows a dozen
+// toolbar keys at one size does not pay for five sizes of each.
+class DrawnIconEngine final : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(Drawing drawing) : drawing_(std::move(drawing)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), picture);
   }
-  return icon;
-}
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    const std::pair<int, int> key{side, int(mode)};
+    if (auto it = drawn_.find(key); it != drawn_.end()) {
+      return it->second;
+    }
+    QPixmap picture = render(drawing_, side);
+    if (mode != QIcon::Normal) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    drawn_.emplace(key, picture);
+    return picture;
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+  }
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
+
+ private:
+  Drawing drawing_;
+  std::map<std::pair<int, int>, QPixmap> drawn_;
+};
+
+QIcon iconOf(Drawing drawing) { return QIcon(new DrawnIconEngine(std::move(drawing))); }
 
 }  // namespace
 
@@ -251,6 +388,19 @@ QIcon toolbarIcon(const QString& key) {
   const auto& table = drawings();
   auto it = table.find(key == QLatin1String("progmode") ? QStringLiteral("prgmode") : key);
   return it == table.end() ? QIcon() : iconOf(it->second);
+}
+
+QIcon toolbarExtensionIcon(Qt::Orientation orientation) {
+  return iconOf([orientation](QPainter& p) {
+    if (orientation == Qt::Vertical) {
+      p.translate(Grid, 0);
+      p.rotate(90);
+    }
+    p.setPen(inkPen(2.5));
+    for (qreal x : {9.0, 17.0}) {
+      p.drawPolyline(QPolygonF{QPointF(x, 9), QPointF(x + 7, 16), QPointF(x, 23)});
+    }
+  });
 }
 
 QIcon applicationIcon() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include "gui/app/after_first_paint.h"
 #include "gui/app/startup_report.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Bare window"));
   window.setCentralWidget(new QLabel(QStringLiteral("Hello"), &window));
   window.resize(960, 600);
-  new pw::gui::StartupReport(&window);
+  pw::gui::runAfterFirstPaint(&window, [] {
+    pw::gui::printStartupFigure("shown");
+    QCoreApplication::exit(0);
+  });
   window.show();
   return QApplication::exec();
 }

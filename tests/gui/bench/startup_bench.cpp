@@ -1,6 +1,11 @@
 // Start-up of the window application: the time from starting the process until its main window has been
-// painted, and the process's peak memory then, for Patchwright and for a bare Qt Widgets window side by side.
-// Both run on the offscreen platform in a throw-away home, several times; the median is printed.
+// painted, and the process's peak memory then, for Patchwright and for a bare Qt Widgets window side by side;
+// then, for Patchwright, until its whole start-up has run (ports open, the global data asked for).
+//
+// Both run on the offscreen platform in a throw-away home, several times; medians are printed. No JACK server is
+// reachable in those runs: a JACK client maps the server's shared memory (about 100 MB), which would make the
+// peak figure say nothing about the program. The JACK connection's own cost is measured apart, against the
+// server of the environment when one runs.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,20 +16,49 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 7;
+constexpr int Runs = 11;
 
-struct Run {
-  double milliseconds = 0;
+// One line the program printed: "shown maxrss_kib=N cpu_ms=T" or "ready maxrss_kib=N cpu_ms=T midi=...".
+struct Moment {
+  double milliseconds = 0;  // from the start of the process, on the wall clock
+  double cpuMs = 0;         // the process's own processor time: steady on a busy machine
   long maxrssKib = 0;
-  bool ok = false;
+  std::string midi;
 };
 
-Run runOnce(const char* program) {
+struct Run {
+  std::optional<Moment> shown;
+  std::optional<Moment> ready;
+};
+
+enum class Jack { Unreachable, AsTheEnvironmentHasIt };
+
+std::string field(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(" " + name + "=");
+  if (at == std::string::npos) {
+    return {};
+  }
+  const std::size_t from = at + name.size() + 2;
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+std::optional<Moment> momentOf(const std::string& line, const char* name, double milliseconds) {
+  if (line.rfind(name, 0) != 0) {
+    return std::nullopt;
+  }
+  return Moment{.milliseconds = milliseconds,
+                .cpuMs = std::strtod(field(line, "cpu_ms").c_str(), nullptr),
+                .maxrssKib = std::strtol(field(line, "maxrss_kib").c_str(), nullptr, 10),
+                .midi = field(line, "midi")};
+}
+
+Run runOnce(const char* program, Jack jack) {
   int out[2];
   if (pipe(out) != 0) {
     return {};
@@ -37,66 +71,105 @@ Run runOnce(const char* program) {
     close(out[1]);
     const int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, STDERR_FILENO);
+    if (jack == Jack::Unreachable) {
+      // A server name nobody serves, and no server started on demand.
+      setenv("JACK_DEFAULT_SERVER", ("pw-startup-bench-none-" + std::to_string(getpid())).c_str(), 1);
+      setenv("JACK_NO_START_SERVER", "1", 1);
+    }
     execl(program, program, "--startup-report", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
-  std::string text;
-  char buffer[256];
   Run run;
+  std::string pending;
+  char buffer[256];
   for (;;) {
     const ssize_t n = read(out[0], buffer, sizeof buffer);
     if (n <= 0) {
       break;
     }
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.find('\n') != std::string::npos) {
-      run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      break;
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      const std::string line = pending.substr(0, end);
+      pending.erase(0, end + 1);
+      if (auto shown = momentOf(line, "shown", elapsed)) run.shown = shown;
+      if (auto ready = momentOf(line, "ready", elapsed)) run.ready = ready;
     }
   }
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  const std::size_t at = text.find("maxrss_kib=");
-  if (at != std::string::npos) {
-    run.maxrssKib = std::strtol(text.c_str() + at + 11, nullptr, 10);
-    run.ok = true;
-  }
   return run;
 }
 
-struct Summary {
+struct Figure {
   double medianMs = 0;
-  double bestMs = 0;
+  double medianCpuMs = 0;
   long maxrssKib = 0;
+  std::string midi;
+};
+
+struct Summary {
+  Figure shown;
+  Figure ready;
   int failures = 0;
 };
 
-Summary measure(const char* program) {
-  std::vector<double> times;
-  Summary summary;
-  runOnce(program);  // warms the file cache; not counted
-  for (int i = 0; i < Runs; ++i) {
-    const Run run = runOnce(program);
-    if (!run.ok) {
-      ++summary.failures;
-      continue;
-    }
-    times.push_back(run.milliseconds);
-    summary.maxrssKib = std::max(summary.maxrssKib, run.maxrssKib);
-  }
-  if (!times.empty()) {
-    std::sort(times.begin(), times.end());
-    summary.medianMs = times[times.size() / 2];
-    summary.bestMs = times.front();
-  }
-  return summary;
+template <typename Value>
+double median(std::vector<Moment> moments, Value value) {
+  std::sort(moments.begin(), moments.end(), [&](const Moment& a, const Moment& b) { return value(a) < value(b); });
+  return value(moments[moments.size() / 2]);
 }
 
-void print(const char* name, const Summary& s) {
-  std::printf("%-22s %9.1f ms median %9.1f ms best %9.1f MiB peak%s\n", name, s.medianMs, s.bestMs,
-              s.maxrssKib / 1024.0, s.failures ? "  (some runs failed)" : "");
+void add(const std::vector<Moment>& moments, Figure& figure) {
+  if (moments.empty()) {
+    return;
+  }
+  figure.medianMs = median(moments, [](const Moment& m) { return m.milliseconds; });
+  figure.medianCpuMs = median(moments, [](const Moment& m) { return m.cpuMs; });
+  figure.midi = moments.front().midi;
+  for (const Moment& m : moments) {
+    figure.maxrssKib = std::max(figure.maxrssKib, m.maxrssKib);
+  }
+}
+
+struct Subject {
+  const char* program;
+  Jack jack;
+};
+
+// Round by round, one run of each subject: a machine that gets busier or quieter meanwhile weighs on all alike.
+std::vector<Summary> measure(const std::vector<Subject>& subjects, int runs) {
+  std::vector<Summary> summaries(subjects.size());
+  std::vector<std::vector<Moment>> shown(subjects.size());
+  std::vector<std::vector<Moment>> ready(subjects.size());
+  for (const Subject& subject : subjects) {
+    runOnce(subject.program, subject.jack);  // warms the file cache; not counted
+  }
+  for (int i = 0; i < runs; ++i) {
+    for (std::size_t s = 0; s < subjects.size(); ++s) {
+      const Run run = runOnce(subjects[s].program, subjects[s].jack);
+      if (!run.shown) {
+        ++summaries[s].failures;
+        continue;
+      }
+      shown[s].push_back(*run.shown);
+      if (run.ready) ready[s].push_back(*run.ready);
+    }
+  }
+  for (std::size_t s = 0; s < subjects.size(); ++s) {
+    add(shown[s], summaries[s].shown);
+    add(ready[s], summaries[s].ready);
+  }
+  return summaries;
+}
+
+double mib(long kib) { return kib / 1024.0; }
+
+void print(const std::string& name, const Figure& f, bool failures) {
+  std::printf("  %-30s %8.1f ms %8.1f ms %8.1f MiB%s\n", name.c_str(), f.medianMs, f.medianCpuMs, mib(f.maxrssKib),
+              failures ? "  (some runs failed)" : "");
 }
 
 }  // namespace
@@ -120,13 +193,40 @@ int main() {
   setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-  std::printf("Start-up to the main window painted (offscreen platform, %d runs each):\n", Runs);
-  const Summary bare = measure(PW_BARE_WINDOW_PROGRAM);
-  const Summary patchwright = measure(PW_PATCHWRIGHT_PROGRAM);
-  print("bare Qt Widgets window", bare);
-  print("Patchwright", patchwright);
-  std::printf("%-22s %+9.1f ms median %+9.1f MiB peak\n", "difference", patchwright.medianMs - bare.medianMs,
-              (patchwright.maxrssKib - bare.maxrssKib) / 1024.0);
+  std::printf("Start-up on the offscreen platform, no JACK server reachable, median of %d runs each\n", Runs);
+  std::printf("  %-30s %11s %11s %12s\n", "", "wall clock", "processor", "peak memory");
+  std::printf(" to the main window painted\n");
+  const std::vector<Summary> measured = measure({{PW_BARE_WINDOW_PROGRAM, Jack::Unreachable},
+                                                 {PW_PATCHWRIGHT_PROGRAM, Jack::Unreachable},
+                                                 {PW_PATCHWRIGHT_PROGRAM, Jack::AsTheEnvironmentHasIt}},
+                                                Runs);
+  const Summary& bare = measured[0];
+  const Summary& patchwright = measured[1];
+  const Summary& withJack = measured[2];
+  print("bare Qt Widgets window", bare.shown, bare.failures != 0);
+  print("Patchwright", patchwright.shown, patchwright.failures != 0);
+  if (bare.shown.medianMs > 0 && bare.shown.medianCpuMs > 0 && bare.shown.maxrssKib > 0) {
+    std::printf("  %-30s %10.2fx %10.2fx %11.2fx\n", "Patchwright / bare",
+                patchwright.shown.medianMs / bare.shown.medianMs,
+                patchwright.shown.medianCpuMs / bare.shown.medianCpuMs,
+                double(patchwright.shown.maxrssKib) / double(bare.shown.maxrssKib));
+  }
+  std::printf(" to the whole start-up run (ports open, the global data asked for)\n");
+  print("Patchwright, real MIDI: " + patchwright.ready.midi, patchwright.ready, false);
+
+  // The JACK connection: the same start-up with the environment's JACK server, when there is one.
+  if (withJack.ready.midi != "JACK") {
+    std::printf("The JACK connection: not measured, no JACK server answers here (real MIDI: %s).\n",
+                withJack.ready.midi.c_str());
+  } else {
+    std::printf("With the environment's JACK server\n");
+    print("Patchwright painted", withJack.shown, withJack.failures != 0);
+    print("Patchwright, start-up run", withJack.ready, false);
+    std::printf("  %-30s %+8.1f ms %+8.1f ms %+8.1f MiB\n", "the JACK connection's own cost",
+                withJack.ready.medianMs - patchwright.ready.medianMs,
+                withJack.ready.medianCpuMs - patchwright.ready.medianCpuMs,
+                mib(withJack.ready.maxrssKib - patchwright.ready.maxrssKib));
+  }
 
   std::error_code ignored;
   std::filesystem::remove_all(home, ignored);
