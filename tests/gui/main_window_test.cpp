@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +60,7 @@ class MainWindowTest : public QObject {
   void entriesOfWindowsNobodyRegisteredStayVisibleAndDisabled();
   void everyControlOfTheMainWindowHasAnAccessibleName();
   void choosingAMixChannelAsksForItsProgram();
+  void noteKeysPlayAfterAMenuWasLeftWithEscape();
 
  private:
   std::unique_ptr<StartedApp> program;
@@ -261,6 +263,41 @@ void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
   const std::vector<Bytes> sent = received(device);
   QVERIFY(!sent.empty());
   QCOMPARE(hex(sent.front()), hex(editProgramRequest(5)));
+}
+
+// Escape closes a menu but leaves the menu bar holding the keyboard, where "f" would open File and "x" choose its
+// Exit: while no menu is open, note keys play notes.
+void MainWindowTest::noteKeysPlayAfterAMenuWasLeftWithEscape() {
+  MainWindow& main = program->app().mainWindow();
+  VirtualQs& device = *program->app().virtualQs();
+  main.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QCOMPARE(QApplication::activePopupWidget(), main.menu(QStringLiteral("mnuFile")));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  device.clearLog();
+
+  for (const Qt::Key key : {Qt::Key_F, Qt::Key_X}) {
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main;
+    QTest::keyClick(focus, key);
+    QVERIFY2(QApplication::activePopupWidget() == nullptr, "a menu opened");
+  }
+  QVERIFY(main.isVisible());
+  const std::vector<Bytes> played = received(device);
+  QCOMPARE(played, (std::vector<Bytes>{{0x90, 63, 100}, {0x80, 63, 0}, {0x90, 60, 100}, {0x80, 60, 0}}));
+
+  // With a menu open, the keys are the menu's.
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main, Qt::Key_F,
+                  Qt::AltModifier);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  device.clearLog();
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V);
+  QVERIFY(received(device).empty());
+  QVERIFY(QApplication::activePopupWidget() != nullptr);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 PW_GUI_TEST_MAIN(MainWindowTest)

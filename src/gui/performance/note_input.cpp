@@ -1,6 +1,6 @@
 #include "gui/performance/note_input.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -191,7 +191,8 @@ bool NoteInput::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (key.modifiers().testFlag(Qt::ControlModifier)) {
+  // An open menu's keys are the menu's, also those it hands on to the menu bar and its window.
+  if (key.modifiers().testFlag(Qt::ControlModifier) || QApplication::activePopupWidget() != nullptr) {
     return false;
   }
   const bool used = type == QEvent::KeyPress ? Key_Down(key) : Key_Up(key);

@@ -1,9 +1,11 @@
 #include "gui/shell/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -18,6 +20,7 @@
 #include "gui/app/data_paths.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
+#include "gui/performance/note_keys.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/current_item_commands.h"
 #include "gui/shell/panel_bar.h"
@@ -251,6 +254,7 @@ QAction* MainWindow::addOpener(QMenu* m, const QString& caption, const char* nam
 }
 
 void MainWindow::buildMenus() {
+  menuBar()->installEventFilter(this);
   buildFileMenu();
   buildModeMenu();
   buildMixMenu();
@@ -669,6 +673,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     session_.Shutdown();
   }
   event->accept();
+}
+
+// Escape out of a menu leaves the menu bar holding the keyboard, where a letter would open a menu or choose an
+// entry (File's "x" is Exit). While no menu is open, the note keys are the note input's: the menu bar lets the
+// keyboard go and the note plays.
+bool MainWindow::menuBarKey(QKeyEvent& key) {
+  if (QApplication::activePopupWidget() != nullptr ||
+      (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    return false;
+  }
+  if (key.type() == QEvent::KeyRelease) {
+    return noteInput_.Key_Up(key);
+  }
+  if (noteKeyAction(keyPressOf(key)).role == NoteKeyRole::None) {
+    return false;
+  }
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(menuBar(), &escape);
+  return noteInput_.Key_Down(key);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      menuBarKey(static_cast<QKeyEvent&>(*event))) {
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 class QVBoxLayout;
@@ -71,6 +72,7 @@ class MainWindow final : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Gate {
@@ -90,6 +92,7 @@ class MainWindow final : public QMainWindow {
   void buildOptionsMenu();
   void buildModelMenu();
   void buildHelpMenu();
+  bool menuBarKey(QKeyEvent& key);
   void buildCentre();
   void wireSession();
 
