@@ -176,10 +176,11 @@ void CommunicationCheck::buildReport() {
     findings.push_back({"Set Global PATCHWRIGHT Transmit Channel to ch.1?", TroubleTransmitChannel});
   }
   if (findings.empty()) {
-    text += "  Settings OK" + nl + nl +
-            "  If Still QS does change Programs correctly, Change midi Channel on QS using <MIDI CH> button to match "
-            "PATCHWRIGHT Transmit Channel! " +
-            nl + nl;
+    text +=
+        "  Settings OK" + nl + nl +
+        "  If Still QS does not change Programs correctly, Change midi Channel on QS using <MIDI CH> button to match "
+        "PATCHWRIGHT Transmit Channel! " +
+        nl + nl;
   }
   report_ = text;
   reportVisible_ = true;

@@ -11,12 +11,14 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "core/global/global_fields.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
 #include "gui/app/qt_user_interface.h"
+#include "gui/shell/help_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/panel_bar.h"
 #include "gui/shell/window_names.h"
@@ -61,6 +63,7 @@ class MainWindowTest : public QObject {
   void everyControlOfTheMainWindowHasAnAccessibleName();
   void choosingAMixChannelAsksForItsProgram();
   void noteKeysPlayAfterAMenuWasLeftWithEscape();
+  void theTutorialOpensInTheBrowserOrElseInTheHelpViewer();
 
  private:
   std::unique_ptr<StartedApp> program;
@@ -298,6 +301,34 @@ void MainWindowTest::noteKeysPlayAfterAMenuWasLeftWithEscape() {
   QVERIFY(QApplication::activePopupWidget() != nullptr);
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void MainWindowTest::theTutorialOpensInTheBrowserOrElseInTheHelpViewer() {
+  MainWindow& main = program->app().mainWindow();
+  QAction* tutorial = main.action(QStringLiteral("mnuTutorial"));
+  QCOMPARE(tutorial->text(), QStringLiteral("ON-LINE Tutorial"));
+  QCOMPARE(main.action(QStringLiteral("mnuMixInit"))->text(), QStringLiteral("&Initialize"));
+
+  QList<QUrl> launched;
+  bool browserThere = true;
+  program->app().ui().openInBrowser = [&](const QUrl& page) {
+    launched << page;
+    return browserThere;
+  };
+  tutorial->trigger();
+  QCOMPARE(launched.size(), 1);
+  QVERIFY(launched.front().isLocalFile());
+  QVERIFY(QFile::exists(launched.front().toLocalFile()));
+  QVERIFY(!main.registry().isShown(windows::Help));
+
+  browserThere = false;
+  tutorial->trigger();
+  QCOMPARE(launched.size(), 2);
+  QVERIFY(main.registry().isShown(windows::Help));
+  auto* help = qobject_cast<HelpWindow*>(main.registry().existing(windows::Help));
+  QVERIFY(help != nullptr);
+  QCOMPARE(help->browser()->source(), launched.back());
+  QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Getting started"));
 }
 
 PW_GUI_TEST_MAIN(MainWindowTest)

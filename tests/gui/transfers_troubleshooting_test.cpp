@@ -147,6 +147,9 @@ void TransfersTroubleshootingTest::aGeneralMidiInstrumentIsOfferedTheFixInTheQue
   // OK switched it off on the instrument and ran the check again, which now finds nothing to fix.
   QTRY_COMPARE(instrumentGlobal(*program, GlobalParam::GeneralMidi), 0);
   QTRY_VERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("  Settings OK")));
+  QVERIFY(trouble->reportPanel()->toPlainText().contains(
+      QStringLiteral("  If Still QS does not change Programs correctly, Change midi Channel on QS using <MIDI CH> "
+                     "button to match PATCHWRIGHT Transmit Channel! ")));
   QVERIFY(trouble->reportPanel()->isVisible());
   QVERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("General Midi: OFF")));
   QVERIFY(trouble->reportPanel()->toPlainText().contains(QStringLiteral("  - Midi Program Select Channel: ON")));

@@ -10,4 +10,6 @@ std::filesystem::path helpDir() { return factoryDataDir() / "help"; }
 
 std::filesystem::path helpIndexPage() { return helpDir() / "index.html"; }
 
+std::filesystem::path tutorialPage() { return helpDir() / "getting-started.html"; }
+
 }  // namespace pw::gui

@@ -9,5 +9,7 @@ namespace pw::gui {
 std::filesystem::path factoryDataDir();
 std::filesystem::path helpDir();
 std::filesystem::path helpIndexPage();
+// The tutorial the Help menu's "ON-LINE Tutorial" opens.
+std::filesystem::path tutorialPage();
 
 }  // namespace pw::gui

@@ -1,11 +1,13 @@
 #include "gui/app/qt_user_interface.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 #include "gui/shell/message_boxes.h"
 
@@ -49,6 +51,7 @@ QString nameFilterOf(const std::string& description, const std::string& patterns
 QtUserInterface::QtUserInterface(QObject* parent) : QObject(parent) {
   qRegisterMetaType<pw::CoreEvent>("pw::CoreEvent");
   runModal = [](QDialog& box) { return box.exec(); };
+  openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
 }
 
 int QtUserInterface::run(QDialog& box) { return runModal ? runModal(box) : box.exec(); }

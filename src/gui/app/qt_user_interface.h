@@ -13,6 +13,7 @@
 #include "session/user_interface.h"
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 Q_DECLARE_METATYPE(pw::CoreEvent)
@@ -50,6 +51,8 @@ class QtUserInterface final : public QObject, public UserInterface {
   std::function<bool(bool enabled)> setInputEventsEnabled;
   // Shows the byte-dump window with the bytes.
   std::function<void(ByteView bytes)> showByteDump;
+  // Opens a page in the system's web browser; false when none could be launched. Tests replace it.
+  std::function<bool(const QUrl& page)> openInBrowser;
 
   const QString& lastStatus() const { return status_; }
   const QString& lastDeviceState() const { return deviceState_; }

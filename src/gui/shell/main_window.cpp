@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +22,7 @@
 #include "gui/performance/note_keys.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/current_item_commands.h"
+#include "gui/shell/help_window.h"
 #include "gui/shell/panel_bar.h"
 #include "gui/shell/status_fields.h"
 #include "gui/shell/toolbar_icons.h"
@@ -316,7 +316,7 @@ void MainWindow::buildMixMenu() {
   addEntry(
       m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { Paste_Current(session_, DumpKind::Mix); },
       [this] { return session_.clipboards().MixClipboard.hasEntry; });
-  addEntry(m, QStringLiteral("&Initilize"), "mnuMixInit", {}, [this] { Initialize_Current(session_, DumpKind::Mix); });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuMixInit", {}, [this] { Initialize_Current(session_, DumpKind::Mix); });
   m->addSeparator();
   addEntry(m, QStringLiteral("&Receive Current Mix"), "mnuMixReceive", {},
            [this] { Receive_Current(session_, DumpKind::Mix); });
@@ -447,7 +447,7 @@ void MainWindow::buildModelMenu() {
 void MainWindow::buildHelpMenu() {
   QMenu* m = addMenu(QStringLiteral("&Help"), "mnuHelp");
   addEntry(m, QStringLiteral("&Contents"), "mnuHelpContents", QKeySequence(Qt::Key_F1), [this] { Show_Help(); });
-  addEntry(m, QStringLiteral("ON-LINETutorial"), "mnuTutorial", {}, [this] { Open_Tutorial(); });
+  addEntry(m, QStringLiteral("ON-LINE Tutorial"), "mnuTutorial", {}, [this] { Open_Tutorial(); });
   addEntry(m, QStringLiteral("Help &About"), "mnuAbout", {}, [this] { Show_About(); });
   m->addSeparator();
   QAction* version = addEntry(m, versionLine(), "mnuVersion", {}, [this] { Show_About(); });
@@ -627,7 +627,14 @@ void MainWindow::showModel() {
 void MainWindow::Show_Help() { registry_->show(windows::Help); }
 
 void MainWindow::Open_Tutorial() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpIndexPage().string())));
+  const QUrl page = QUrl::fromLocalFile(QString::fromStdString(tutorialPage().string()));
+  if (ui_.openInBrowser && ui_.openInBrowser(page)) {
+    return;
+  }
+  // No browser to launch: the help viewer shows the same page.
+  if (auto* help = qobject_cast<HelpWindow*>(registry_->show(windows::Help))) {
+    help->showPage(page);
+  }
 }
 
 void MainWindow::Show_About() {
