@@ -19,6 +19,10 @@ std::string threeDigits(int slot) {
   return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
 }
 
+std::string savedInQsText(int slot, const std::string& name) {
+  return "Saved in QS: UB-" + threeDigits(slot) + "  " + name;
+}
+
 // Reloads a written item with its origin pointing at the user slot, so the reload keeps it in the bank tables and
 // the cache, then gives the item its previous origin back.
 template <typename Reload>
@@ -89,8 +93,15 @@ void Session::Write_ToSlot(Bytes& dump, int slot) {
       sendSysEx(message);
       break;
     }
-    default: break;
+    default: return;
   }
+  // What was written replaces whatever the status line said before, an error too.
+  if (state_.offLine()) {
+    return;
+  }
+  status(savedInQsText(slot, dump.size() == ProgramDumpLength ? Program_Name(dump)
+                             : dump.size() == MixDumpLength   ? Mix_Name(dump)
+                                                              : std::string("FX")));
 }
 
 bool Session::Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::string& name, bool emptyFirst) {
@@ -192,7 +203,7 @@ void Session::PasteWrite_FromClipboard(DumpKind kind, int slot) {
   }
   *buffer = *clipboard.newest();
   Write_ToSlot(*buffer, slot);
-  status("Saved in QS: UB-" + threeDigits(slot) + "  " + clipboard.newestName);
+  status(savedInQsText(slot, clipboard.newestName));
 }
 
 void Session::Load_IntoEditBuffer(const Bytes& dump) {

@@ -15,12 +15,14 @@
 #include <QToolBar>
 
 #include "core/global/global_fields.h"
+#include "core/program/program_name.h"
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/help_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/panel_bar.h"
+#include "gui/shell/status_fields.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
@@ -64,6 +66,8 @@ class MainWindowTest : public QObject {
   void choosingAMixChannelAsksForItsProgram();
   void noteKeysPlayAfterAMenuWasLeftWithEscape();
   void theTutorialOpensInTheBrowserOrElseInTheHelpViewer();
+  void aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid();
+  void aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsTooltip();
 
  private:
   std::unique_ptr<StartedApp> program;
@@ -139,6 +143,7 @@ void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() 
   const QByteArray bytes = saved.readAll();
   QCOMPARE(hex(Bytes(bytes.begin(), bytes.end())), hex(buffer));
   QVERIFY2(received(device).empty(), "nothing may be sent while OFF-LINE");
+  QCOMPARE(program->app().ui().lastStatus(), QStringLiteral(" Saved to disk: saved.qsp"));
 }
 
 void MainWindowTest::anotherModelTellsTheUserToRestartAndKeepsTheChoice() {
@@ -329,6 +334,81 @@ void MainWindowTest::theTutorialOpensInTheBrowserOrElseInTheHelpViewer() {
   QVERIFY(help != nullptr);
   QCOMPARE(help->browser()->source(), launched.back());
   QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Getting started"));
+}
+
+void MainWindowTest::aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid() {
+  MainWindow& main = program->app().mainWindow();
+  Session& session = program->app().session();
+  VirtualQs& device = *program->app().virtualQs();
+  main.Switch_Mode(0);
+  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+
+  // A file that is no program, then one that is: the dialog comes again after the first.
+  const QString wrong = QDir(program->home.dataDir()).filePath(QStringLiteral("wrong.qsp"));
+  const QString right = QDir(program->home.dataDir()).filePath(QStringLiteral("right.qsp"));
+  Bytes loaded = DefaultProgramDump();
+  Rename_Program("From disk", loaded);
+  for (const auto& [name, bytes] : {std::pair{wrong, Bytes{0xF0, 0x00, 0xF7}}, std::pair{right, loaded}}) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+  }
+  QStringList chosen{wrong, right};
+  program->app().ui().chooseFile = [&chosen](const FileDialogRequest&) -> std::optional<std::filesystem::path> {
+    if (chosen.isEmpty()) {
+      return std::nullopt;
+    }
+    return std::filesystem::path(chosen.takeFirst().toStdString());
+  };
+  QStringList shown;
+  connect(&program->app().ui(), &QtUserInterface::statusChanged, this,
+          [&shown](const QString& text) { shown << text; });
+  main.action(QStringLiteral("mnuProgramLoad"))->trigger();
+  QVERIFY(chosen.isEmpty());
+  QVERIFY(shown.size() >= 2);
+  QVERIFY2(shown.front().contains(QStringLiteral("wrong.qsp")), qPrintable(shown.front()));
+  QCOMPARE(main.statusFields().status()->text(), QStringLiteral(" Program loaded from right.qsp: From disk"));
+
+  session.status(" Something went wrong");
+  device.clearLog();
+  main.action(QStringLiteral("mnuProgramTransmit"))->trigger();
+  QCOMPARE(main.statusFields().status()->text(), QStringLiteral(" Program transmitted to QS: From disk"));
+  QTRY_COMPARE(Program_Name(device.programEditBuffer(0)), Program_Name(loaded));
+
+  // OFF-LINE nothing is sent, and nothing is said to have been.
+  session.status(" Something went wrong");
+  main.Toggle_OnLine();
+  main.action(QStringLiteral("mnuProgramTransmit"))->trigger();
+  QCOMPARE(main.statusFields().status()->text(), QStringLiteral(" Something went wrong"));
+}
+
+void MainWindowTest::aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsTooltip() {
+  MainWindow& main = program->app().mainWindow();
+  QLabel* field = main.statusFields().status();
+  main.resize(640, 400);
+  const QString shortText = QStringLiteral(" Program Initialized");
+  program->app().ui().Set_Status(shortText.toStdString());
+  QTRY_COMPARE(field->text(), shortText);
+  QVERIFY(field->toolTip().isEmpty());
+
+  QString longText = QStringLiteral(" The file");
+  for (int i = 0; i < 40; ++i) {
+    longText += QStringLiteral(" word%1").arg(i);
+  }
+  program->app().ui().Set_Status(longText.toStdString());
+  const QString shownText = field->text();
+  QVERIFY2(shownText.endsWith(QChar(0x2026)), qPrintable(shownText));
+  const QString kept = shownText.chopped(1);
+  QVERIFY(longText.startsWith(kept));
+  QCOMPARE(longText.at(kept.size()), QLatin1Char(' '));  // cut between words
+  QVERIFY(field->fontMetrics().horizontalAdvance(shownText) <= field->contentsRect().width());
+  QCOMPARE(field->toolTip(), longText);
+  QCOMPARE(main.statusFields().statusText(), longText);
+
+  // Room enough again: the whole text, no tooltip.
+  program->app().ui().Set_Status(shortText.toStdString());
+  QCOMPARE(field->text(), shortText);
+  QVERIFY(field->toolTip().isEmpty());
 }
 
 PW_GUI_TEST_MAIN(MainWindowTest)

@@ -8,8 +8,8 @@
 
 #include "core/global/global_fields.h"
 #include "core/program/program_name.h"
-#include "core/sysex/edit_message.h"
 #include "core/sysex/catalogue.h"
+#include "core/sysex/edit_message.h"
 #include "gui/app/instance_guard.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/byte_dump_window.h"
@@ -91,8 +91,8 @@ void ShellTest::theFirstWindowShowsBeforeThePortsAndTheStartupThenFinishes() {
       asked.push_back(entry.message);
     }
   }
-  QCOMPARE(asked, (std::vector<Bytes>{Build_EditMessage(*globalEditAddress(GlobalParam::ProgramSelect), 1),
-                                      globalRequest()}));
+  QCOMPARE(asked,
+           (std::vector<Bytes>{Build_EditMessage(*globalEditAddress(GlobalParam::ProgramSelect), 1), globalRequest()}));
   // The instrument's global data arrived: the device-state field shows it.
   QTRY_COMPARE(app.ui().lastDeviceState(), QStringLiteral(" GM-OFF MPS-ON"));
 }

@@ -8,6 +8,7 @@
 
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
+#include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/transfers/write_window.h"
 #include "transfers_harness.h"
@@ -96,6 +97,7 @@ void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
   QCOMPARE(Program_Name(program->vqs().userMemory().programs[5]), std::string("MyPiano   "));
   QCOMPARE(program->session().banks().BankProgramNames(5, UserBank), std::string("MyPiano   "));
   QVERIFY(!program->state().Windows.ProgramWriteOpen);
+  QCOMPARE(program->app().ui().lastStatus(), QStringLiteral("Saved in QS: UB-005  MyPiano   "));
 }
 
 void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
@@ -134,6 +136,7 @@ void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
   control<QPushButton>(window, "OK")->click();
   QTRY_VERIFY(!window->isVisible());
   QCOMPARE(Mix_Name(program->vqs().userMemory().mixes[7]), std::string("MixSeven  "));
+  QCOMPARE(program->app().ui().lastStatus(), QStringLiteral("Saved in QS: UB-007  MixSeven  "));
   QCOMPARE(program->state().MixNumber, 7);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/item_file.h"
 #include "core/mix/mix_record.h"
+#include "core/program/program_name.h"
 #include "core/program/program_record.h"
 #include "session/file_flows/save_flows.h"
 
@@ -39,6 +40,15 @@ std::string trimmedName(std::string name) {
     name.pop_back();
   }
   return name;
+}
+
+// What a load or transmit did, for the status line: it replaces whatever the line said before, an error too.
+std::string doneText(const Bytes& item, const std::string& done) {
+  switch (item.size()) {
+    case ProgramDumpLength: return " Program " + done + ": " + trimmedName(Program_Name(item));
+    case MixDumpLength: return " Mix " + done + ": " + trimmedName(Mix_Name(item));
+    default: return " FX " + done;
+  }
 }
 
 }  // namespace
@@ -99,6 +109,9 @@ void Transmit_Current(Session& session, DumpKind kind) {
                                             : s.EffectsBuffer;
   std::copy(item.begin() + FrameLength, item.end(), buffer.begin() + FrameLength);
   session.Send_AsEditBuffer(buffer);
+  if (!s.offLine() && session.link().IsOpen(PortRole::QsOutput)) {
+    session.status(doneText(buffer, "transmitted to QS"));
+  }
 }
 
 void Load_SingleItem(Session& session, DumpKind kind) {
@@ -113,6 +126,7 @@ void Load_SingleItem(Session& session, DumpKind kind) {
       session.ui().Set_Busy(true);
       session.Load_IntoEditBuffer(*read.value);
       session.ui().Set_Busy(false);
+      session.status(doneText(*read.value, "loaded from " + path->filename().string()));
       return;
     }
     // A file of another kind or length: the dialog comes again, and the status line says why.

@@ -32,6 +32,7 @@ SaveOutcome Save_ItemFile(UserInterface& ui, ItemKind kind, ByteView message) {
     ui.Show_Message(s.reason);
     return {SaveOutcome::Status::Failed, *path, s.reason};
   }
+  ui.Set_Status(" Saved to disk: " + path->filename().string());
   return {SaveOutcome::Status::Saved, *path, {}};
 }
 
