@@ -5,11 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -68,6 +74,7 @@ class MainWindowTest : public QObject {
   void theTutorialOpensInTheBrowserOrElseInTheHelpViewer();
   void aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid();
   void aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsTooltip();
+  void theLoadDialogOpensATypedPathOfAnyAcceptedKind();
 
  private:
   std::unique_ptr<StartedApp> program;
@@ -409,6 +416,58 @@ void MainWindowTest::aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsToolt
   program->app().ui().Set_Status(shortText.toStdString());
   QCOMPARE(field->text(), shortText);
   QVERIFY(field->toolTip().isEmpty());
+}
+
+// The single-program dialog starts with its ".qsp" filter; the user types the whole path of a ".syx" program.
+void MainWindowTest::theLoadDialogOpensATypedPathOfAnyAcceptedKind() {
+  MainWindow& main = program->app().mainWindow();
+  Session& session = program->app().session();
+  main.Switch_Mode(0);
+  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  Bytes typedProgram = DefaultProgramDump();
+  Rename_Program("Typed", typedProgram);
+  const QString path = QDir(program->home.dataDir()).filePath(QStringLiteral("typed.syx"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(typedProgram.data()), qint64(typedProgram.size()));
+  file.close();
+
+  program->app().ui().chooseFile = nullptr;  // the real dialog
+  QString filterWhenShown;
+  bool openEnabled = false;
+  program->app().ui().runModal = [&](QDialog& box) {
+    auto* dialog = qobject_cast<QFileDialog*>(&box);
+    if (dialog == nullptr) {
+      return program->running.boxes.answer(box);
+    }
+    // The dialog shows the folder the file is in, as it does after an earlier load from there.
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (model == nullptr) {
+      return int(QDialog::Rejected);
+    }
+    QSignalSpy listed(model, &QFileSystemModel::directoryLoaded);
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->show();
+    filterWhenShown = dialog->selectedNameFilter();
+    QTest::qWaitFor([&listed] { return !listed.isEmpty(); });
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (name == nullptr || buttons == nullptr) {
+      return int(QDialog::Rejected);
+    }
+    name->setText(path);
+    QPushButton* open = buttons->button(QDialogButtonBox::Open);
+    openEnabled = QTest::qWaitFor([open] { return open->isEnabled(); });
+    if (openEnabled) {
+      open->click();
+    }
+    return dialog->result();
+  };
+  main.action(QStringLiteral("mnuProgramLoad"))->trigger();
+  QCOMPARE(filterWhenShown, QStringLiteral("Single QS Program (*.qsp)"));
+  QVERIFY(openEnabled);
+  QCOMPARE(QString::fromStdString(session.program().ProgramName).trimmed(), QStringLiteral("Typed"));
+  QCOMPARE(main.statusFields().status()->text(), QStringLiteral(" Program loaded from typed.syx: Typed"));
 }
 
 PW_GUI_TEST_MAIN(MainWindowTest)

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -27,6 +30,53 @@ QString singleSuffix(const std::string& patterns) {
   return p.mid(2);
 }
 
+// The patterns of one dialog filter as the dialog matches them ("*.*" is every file).
+QStringList patternsOf(const std::string& patterns) {
+  QStringList list = QString::fromStdString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  for (QString& pattern : list) {
+    pattern = pattern.trimmed();
+    if (pattern == QLatin1String("*.*")) {
+      pattern = QStringLiteral("*");
+    }
+  }
+  return list;
+}
+
+// A typed path of an existing file opens if any of the dialog's filters takes it, whichever filter is chosen:
+// the dialog would otherwise keep Open disabled until the user found and chose the file's filter. The filter
+// follows the typed name, so the file shows in the list too.
+void openTypedPathsOfEveryKind(QFileDialog& dialog, const FileDialogRequest& request, const QStringList& nameFilters) {
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (name == nullptr || buttons == nullptr) {
+    return;  // the platform's own dialog, which takes typed paths itself
+  }
+  std::vector<QStringList> patterns;
+  for (const auto& [description, list] : request.filters) {
+    patterns.push_back(patternsOf(list));
+  }
+  QObject::connect(name, &QLineEdit::textChanged, &dialog,
+                   [&dialog, buttons, patterns, nameFilters](const QString& typed) {
+                     const QFileInfo file(dialog.directory().filePath(typed.trimmed()));
+                     if (typed.trimmed().isEmpty() || !file.isFile()) {
+                       return;
+                     }
+                     const qsizetype current = nameFilters.indexOf(dialog.selectedNameFilter());
+                     if (current >= 0 && QDir::match(patterns[static_cast<std::size_t>(current)], file.fileName())) {
+                       return;  // the chosen filter shows it: the dialog enables Open itself
+                     }
+                     for (std::size_t i = 0; i < patterns.size(); ++i) {
+                       if (QDir::match(patterns[i], file.fileName())) {
+                         dialog.selectNameFilter(nameFilters[static_cast<qsizetype>(i)]);
+                         if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) {
+                           open->setEnabled(true);
+                         }
+                         return;
+                       }
+                     }
+                   });
+}
+
 }  // namespace
 
 QString nameFilterOf(const std::string& description, const std::string& patterns) {
@@ -38,14 +88,7 @@ QString nameFilterOf(const std::string& description, const std::string& patterns
       text = text.left(open).trimmed();
     }
   }
-  QStringList list = QString::fromStdString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-  for (QString& pattern : list) {
-    pattern = pattern.trimmed();
-    if (pattern == QLatin1String("*.*")) {
-      pattern = QStringLiteral("*");
-    }
-  }
-  return text + QStringLiteral(" (") + list.join(QLatin1Char(' ')) + QLatin1Char(')');
+  return text + QStringLiteral(" (") + patternsOf(patterns).join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QtUserInterface::QtUserInterface(QObject* parent) : QObject(parent) {
@@ -135,6 +178,9 @@ std::optional<std::filesystem::path> QtUserInterface::Choose_File(const FileDial
   dialog.setDirectory(folder);
   if (!request.fileName.empty()) {
     dialog.selectFile(qText(request.fileName));
+  }
+  if (!save) {
+    openTypedPathsOfEveryKind(dialog, request, filters);
   }
   if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
