@@ -123,9 +123,26 @@ bool StartedApp::start() {
   return QTest::qWaitFor([this] { return quiet(app()); });
 }
 
+bool StartedApp::enterMode(int mode) {
+  app().mainWindow().Switch_Mode(mode);
+  const AppState& s = state();
+  return QTest::qWaitFor([this, &s, mode] {
+    const bool arrived =
+        mode == 1 ? s.MixBuffer.size() == MixDumpLength : s.ProgramBuffer[0].size() == ProgramDumpLength;
+    return arrived && quiet(app());
+  });
+}
+
 Session& StartedApp::session() { return running.app().session(); }
 AppState& StartedApp::state() { return running.app().session().state(); }
 WindowRegistry& StartedApp::windows() { return running.app().mainWindow().registry(); }
+
+void StartedAppSuite::init() {
+  program = std::make_unique<StartedApp>();
+  QVERIFY(program->start());
+}
+
+void StartedAppSuite::cleanup() { program.reset(); }
 
 bool quiet(Application& app) {
   QCoreApplication::processEvents();

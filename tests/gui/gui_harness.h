@@ -85,11 +85,24 @@ struct StartedApp {
   RunningApp running{home};
 
   bool start();
+  // Switches to Program (0) or Mix (1) mode and waits until the current program or mix has arrived.
+  bool enterMode(int mode);
   Application& app() { return running.app(); }
   Session& session();
   AppState& state();
   VirtualQs& vqs() { return *running.app().virtualQs(); }
   WindowRegistry& windows();
+};
+
+// A suite whose every test runs on a program of its own, started afresh in init().
+class StartedAppSuite : public QObject {
+  Q_OBJECT
+ protected:
+  std::unique_ptr<StartedApp> program;
+
+ private Q_SLOTS:
+  void init();
+  void cleanup();
 };
 
 // Nothing the program started is still to come: no timer of the session, of the port delivery or of the virtual

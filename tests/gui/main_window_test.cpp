@@ -56,12 +56,10 @@ QString hex(const Bytes& bytes) { return QString::fromStdString(hexSpaced(bytes)
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder();
   void offLineTwiceShowsOneMessageAndRestoresTheCaption();
   void savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi();
@@ -75,23 +73,12 @@ class MainWindowTest : public QObject {
   void aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid();
   void aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsTooltip();
   void theLoadDialogOpensATypedPathOfAnyAcceptedKind();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void MainWindowTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void MainWindowTest::cleanup() { program.reset(); }
 
 void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder() {
   MainWindow& main = program->app().mainWindow();
   VirtualQs& device = *program->app().virtualQs();
-  main.Switch_Mode(QsMode::Program);
-  QTRY_VERIFY(quiet(program->app()));
+  QVERIFY(program->enterMode(0));
   device.clearLog();
 
   main.activateWindow();
@@ -134,8 +121,7 @@ void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() 
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
   VirtualQs& device = *program->app().virtualQs();
-  main.Switch_Mode(QsMode::Program);
-  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  QVERIFY(program->enterMode(0));
   const Bytes buffer = session.state().ProgramBuffer[0];
   QCOMPARE(buffer.size(), ProgramDumpLength);
 
@@ -267,8 +253,7 @@ void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
 void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
   MainWindow& main = program->app().mainWindow();
   VirtualQs& device = *program->app().virtualQs();
-  main.Switch_Mode(QsMode::Mix);
-  QTRY_VERIFY(quiet(program->app()));
+  QVERIFY(program->enterMode(1));
   device.clearLog();
 
   main.panelBar().channelTabs()->setCurrentIndex(4);
@@ -347,8 +332,7 @@ void MainWindowTest::aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid() {
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
   VirtualQs& device = *program->app().virtualQs();
-  main.Switch_Mode(0);
-  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  QVERIFY(program->enterMode(0));
 
   // A file that is no program, then one that is: the dialog comes again after the first.
   const QString wrong = QDir(program->home.dataDir()).filePath(QStringLiteral("wrong.qsp"));
@@ -422,8 +406,7 @@ void MainWindowTest::aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsToolt
 void MainWindowTest::theLoadDialogOpensATypedPathOfAnyAcceptedKind() {
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
-  main.Switch_Mode(0);
-  QTRY_COMPARE(session.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  QVERIFY(program->enterMode(0));
   Bytes typedProgram = DefaultProgramDump();
   Rename_Program("Typed", typedProgram);
   const QString path = QDir(program->home.dataDir()).filePath(QStringLiteral("typed.syx"));
@@ -449,7 +432,9 @@ void MainWindowTest::theLoadDialogOpensATypedPathOfAnyAcceptedKind() {
     dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->show();
     filterWhenShown = dialog->selectedNameFilter();
-    QTest::qWaitFor([&listed] { return !listed.isEmpty(); });
+    if (!QTest::qWaitFor([&listed] { return !listed.isEmpty(); })) {
+      return int(QDialog::Rejected);
+    }
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     if (name == nullptr || buttons == nullptr) {

@@ -36,28 +36,16 @@ void mouse(PianoKeyboard& keys, QEvent::Type type, int note, Qt::MouseButtons he
 
 }  // namespace
 
-class PianoTest : public QObject {
+class PianoTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void theKeysAreThoseOfAPiano();
   void aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem();
   void theSlidersSetChannelAndVelocityAndFollowTheMainWindow();
   void heldKeysStopAtTheirLimit();
   void noteKeysTypedOnThePianoReachTheInstrumentOnlyOnLine();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void PianoTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void PianoTest::cleanup() { program.reset(); }
 
 void PianoTest::theKeysAreThoseOfAPiano() {
   MousePiano* piano = showPiano(*program);

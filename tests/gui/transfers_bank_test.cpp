@@ -39,29 +39,17 @@ BankReceiveWindow* receiveWindow(StartedApp& program) {
 
 }  // namespace
 
-class TransfersBankTest : public QObject {
+class TransfersBankTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void aUserProgramBankArrivesInTheBankTables();
   void eachKindOfBankKeepsItsOwnInterval();
   void anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens();
   void closingTheWindowEndsTheReceive();
   void theCurrentMixStartsAtOnce();
   void aTransmittedProgramBankLandsInTheInstrumentsMemory();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void TransfersBankTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersBankTest::cleanup() { program.reset(); }
 
 void TransfersBankTest::aUserProgramBankArrivesInTheBankTables() {
   UserMemory memory = UserMemory::defaults();
@@ -156,8 +144,7 @@ void TransfersBankTest::closingTheWindowEndsTheReceive() {
 }
 
 void TransfersBankTest::theCurrentMixStartsAtOnce() {
-  program->app().mainWindow().Switch_Mode(QsMode::Mix);
-  QTRY_VERIFY(quiet(program->app()));
+  QVERIFY(program->enterMode(1));
   program->session().Receive_Bank(ReceiveCurrentMix, UserBank);
   BankReceiveWindow* window = receiveWindow(*program);
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive Mix+Programs+FX"));

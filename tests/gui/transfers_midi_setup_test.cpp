@@ -24,12 +24,10 @@ QStringList settingsLines(const ScratchHome& home) {
 
 }  // namespace
 
-class TransfersMidiSetupTest : public QObject {
+class TransfersMidiSetupTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void everyControlHasItsTextAndAName();
   void openingAsksWhoIsThereAndTheAnswerBecomesTheCaption();
   void stopClosesThePortsAndStartReopensThemAndWritesTheSettings();
@@ -38,17 +36,7 @@ class TransfersMidiSetupTest : public QObject {
   void theKeyboardChannelBoxTakesEffectAtOnce();
   void theHelpLineFollowsTheMouse();
   void troubleShootingOpensItsWindow();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void TransfersMidiSetupTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersMidiSetupTest::cleanup() { program.reset(); }
 
 void TransfersMidiSetupTest::everyControlHasItsTextAndAName() {
   program->app().mainWindow().Open_MidiSetup();

@@ -16,24 +16,12 @@ using namespace pw;
 using namespace pw::gui;
 using namespace pw::gui::test;
 
-class TransfersNamesTest : public QObject {
+class TransfersNamesTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void everyWindowAndControlIsNamed();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void TransfersNamesTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersNamesTest::cleanup() { program.reset(); }
 
 void TransfersNamesTest::everyWindowAndControlIsNamed() {
   const QStringList names{windows::MidiSetup,      windows::LastCommand, windows::SendQueue,

@@ -13,25 +13,13 @@ using namespace pw;
 using namespace pw::gui;
 using namespace pw::gui::test;
 
-class TransfersProgressTest : public QObject {
+class TransfersProgressTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void lastCommandShowsTheLastSysExInHexadecimal();
   void theSendQueueWindowFollowsTheQueueToItsEnd();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void TransfersProgressTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersProgressTest::cleanup() { program.reset(); }
 
 void TransfersProgressTest::lastCommandShowsTheLastSysExInHexadecimal() {
   program->session().Send_ModeSelect();  // Program mode: F0 00 00 0E 0E 0D 00 F7

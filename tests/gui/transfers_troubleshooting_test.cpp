@@ -37,28 +37,16 @@ int instrumentGlobal(StartedApp& program, int field) { return Decode_Global(prog
 
 }  // namespace
 
-class TransfersTroubleshootingTest : public QObject {
+class TransfersTroubleshootingTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void theButtonsAndPanels();
   void theInstrumentAnswersTheCommunicationCheck();
   void aSilentInstrumentGetsTheChecklistAndALateAnswerPutsItAway();
   void aGeneralMidiInstrumentIsOfferedTheFixInTheQuestionWindow();
   void aDisabledInputIsOfferedAndOkEnablesIt();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
-
-void TransfersTroubleshootingTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersTroubleshootingTest::cleanup() { program.reset(); }
 
 void TransfersTroubleshootingTest::theButtonsAndPanels() {
   TroubleshootingWindow* trouble = openTroubleshooting(*program);

@@ -32,44 +32,22 @@ WriteWindow* openFromMenu(StartedApp& program, const char* entry, const QString&
   return qobject_cast<WriteWindow*>(program.windows().existing(window));
 }
 
-void startInMode(StartedApp& program, QsMode mode) {
-  program.app().mainWindow().Switch_Mode(mode);
-  if (mode == QsMode::Mix) {
-    QTRY_COMPARE(program.state().MixBuffer.size(), MixDumpLength);
-  } else {
-    QTRY_COMPARE(program.state().ProgramBuffer[0].size(), ProgramDumpLength);
-  }
-  QTRY_VERIFY(quiet(program.app()));
-}
-
 }  // namespace
 
-class TransfersWriteTest : public QObject {
+class TransfersWriteTest : public StartedAppSuite {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
   void aProgramIsWrittenToTheChosenSlot();
   void inMixModeTheChannelThenPlaysTheWrittenProgram();
   void aMixIsWrittenToTheChosenSlot();
   void effectsAreWrittenToTheChosenSlot();
   void cancelAndEscWriteNothing();
   void keysTypedIntoTheSlotListPlayNotes();
-
- private:
-  std::unique_ptr<StartedApp> program;
 };
 
-void TransfersWriteTest::init() {
-  program = std::make_unique<StartedApp>();
-  QVERIFY(program->start());
-}
-
-void TransfersWriteTest::cleanup() { program.reset(); }
-
 void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
-  startInMode(*program, 0);
+  QVERIFY(program->enterMode(0));
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -101,7 +79,7 @@ void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
 }
 
 void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
-  startInMode(*program, 1);
+  QVERIFY(program->enterMode(1));
   program->app().mainWindow().Select_Channel(2);
   QTRY_COMPARE(program->state().ProgramBuffer[2].size(), ProgramDumpLength);
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
@@ -119,7 +97,7 @@ void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
 }
 
 void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
-  startInMode(*program, 1);
+  QVERIFY(program->enterMode(1));
   WriteWindow* window = openFromMenu(*program, "mnuMixWrite", windows::MixWrite);
   QVERIFY(window && window->isVisible());
   const QString current = trimmedName(program->state().MixName);
@@ -144,7 +122,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
   UserMemory memory = UserMemory::defaults();
   memory.effects[9][20] = static_cast<Byte>(memory.effects[9][20] ^ 0x01);  // unlike the edit effects
   QVERIFY(program->vqs().loadState(Build_DumpAllImage(memory)));
-  startInMode(*program, 0);
+  QVERIFY(program->enterMode(0));
   WriteWindow* window = openFromMenu(*program, "mnuEffectWrite", windows::EffectsWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Effect to QS"));
@@ -165,7 +143,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
 }
 
 void TransfersWriteTest::cancelAndEscWriteNothing() {
-  startInMode(*program, 0);
+  QVERIFY(program->enterMode(0));
   const Bytes before = program->vqs().userMemory().programs[5];
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
@@ -185,7 +163,7 @@ void TransfersWriteTest::cancelAndEscWriteNothing() {
 }
 
 void TransfersWriteTest::keysTypedIntoTheSlotListPlayNotes() {
-  startInMode(*program, 0);
+  QVERIFY(program->enterMode(0));
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   window->slotList()->setCurrentRow(40);
