@@ -125,7 +125,7 @@ void CaptionsTest::everyCaptionBesideAControlLabelsIt() {
   StartedApp program;
   QVERIFY(program.start());
   MainWindow& main = program.app().mainWindow();
-  main.Switch_Mode(1);  // the panel bar and the channel tabs are there in Mix mode
+  main.Switch_Mode(QsMode::Mix);  // the panel bar and the channel tabs are there in Mix mode
   QStringList missing = captionsNotLabellingTheirControl(&main);
   const QStringList names = program.windows().windowNames();
   QVERIFY(!names.isEmpty());

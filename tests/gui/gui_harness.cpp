@@ -123,12 +123,12 @@ bool StartedApp::start() {
   return QTest::qWaitFor([this] { return quiet(app()); });
 }
 
-bool StartedApp::enterMode(int mode) {
+bool StartedApp::enterMode(QsMode mode) {
   app().mainWindow().Switch_Mode(mode);
   const AppState& s = state();
   return QTest::qWaitFor([this, &s, mode] {
     const bool arrived =
-        mode == 1 ? s.MixBuffer.size() == MixDumpLength : s.ProgramBuffer[0].size() == ProgramDumpLength;
+        mode == QsMode::Mix ? s.MixBuffer.size() == MixDumpLength : s.ProgramBuffer[0].size() == ProgramDumpLength;
     return arrived && quiet(app());
   });
 }

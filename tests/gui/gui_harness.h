@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sysex/catalogue.h"
 #include "gui/app/application.h"
 
 class QDialog;
@@ -86,7 +87,7 @@ struct StartedApp {
 
   bool start();
   // Switches to Program (0) or Mix (1) mode and waits until the current program or mix has arrived.
-  bool enterMode(int mode);
+  bool enterMode(QsMode mode);
   Application& app() { return running.app(); }
   Session& session();
   AppState& state();

@@ -78,7 +78,7 @@ class MainWindowTest : public StartedAppSuite {
 void MainWindowTest::f6InProgramModeSendsModeSelectProgramSelectGlobalAndMixRequestsInOrder() {
   MainWindow& main = program->app().mainWindow();
   VirtualQs& device = *program->app().virtualQs();
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   device.clearLog();
 
   main.activateWindow();
@@ -121,7 +121,7 @@ void MainWindowTest::savingTheCurrentProgramOffLineWritesTheBufferWithoutMidi() 
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
   VirtualQs& device = *program->app().virtualQs();
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   const Bytes buffer = session.state().ProgramBuffer[0];
   QCOMPARE(buffer.size(), ProgramDumpLength);
 
@@ -253,7 +253,7 @@ void MainWindowTest::everyControlOfTheMainWindowHasAnAccessibleName() {
 void MainWindowTest::choosingAMixChannelAsksForItsProgram() {
   MainWindow& main = program->app().mainWindow();
   VirtualQs& device = *program->app().virtualQs();
-  QVERIFY(program->enterMode(1));
+  QVERIFY(program->enterMode(QsMode::Mix));
   device.clearLog();
 
   main.panelBar().channelTabs()->setCurrentIndex(4);
@@ -332,7 +332,7 @@ void MainWindowTest::aLoadOrTransmitReplacesAnEarlierErrorWithWhatItDid() {
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
   VirtualQs& device = *program->app().virtualQs();
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
 
   // A file that is no program, then one that is: the dialog comes again after the first.
   const QString wrong = QDir(program->home.dataDir()).filePath(QStringLiteral("wrong.qsp"));
@@ -406,7 +406,7 @@ void MainWindowTest::aStatusTooLongForItsFieldEndsAtAWordAndShowsWholeInItsToolt
 void MainWindowTest::theLoadDialogOpensATypedPathOfAnyAcceptedKind() {
   MainWindow& main = program->app().mainWindow();
   Session& session = program->app().session();
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   Bytes typedProgram = DefaultProgramDump();
   Rename_Program("Typed", typedProgram);
   const QString path = QDir(program->home.dataDir()).filePath(QStringLiteral("typed.syx"));

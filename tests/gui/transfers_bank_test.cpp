@@ -144,7 +144,7 @@ void TransfersBankTest::closingTheWindowEndsTheReceive() {
 }
 
 void TransfersBankTest::theCurrentMixStartsAtOnce() {
-  QVERIFY(program->enterMode(1));
+  QVERIFY(program->enterMode(QsMode::Mix));
   program->session().Receive_Bank(ReceiveCurrentMix, UserBank);
   BankReceiveWindow* window = receiveWindow(*program);
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive Mix+Programs+FX"));

@@ -47,7 +47,7 @@ class TransfersWriteTest : public StartedAppSuite {
 };
 
 void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -79,7 +79,7 @@ void TransfersWriteTest::aProgramIsWrittenToTheChosenSlot() {
 }
 
 void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
-  QVERIFY(program->enterMode(1));
+  QVERIFY(program->enterMode(QsMode::Mix));
   program->app().mainWindow().Select_Channel(2);
   QTRY_COMPARE(program->state().ProgramBuffer[2].size(), ProgramDumpLength);
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
@@ -97,7 +97,7 @@ void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
 }
 
 void TransfersWriteTest::aMixIsWrittenToTheChosenSlot() {
-  QVERIFY(program->enterMode(1));
+  QVERIFY(program->enterMode(QsMode::Mix));
   WriteWindow* window = openFromMenu(*program, "mnuMixWrite", windows::MixWrite);
   QVERIFY(window && window->isVisible());
   const QString current = trimmedName(program->state().MixName);
@@ -122,7 +122,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
   UserMemory memory = UserMemory::defaults();
   memory.effects[9][20] = static_cast<Byte>(memory.effects[9][20] ^ 0x01);  // unlike the edit effects
   QVERIFY(program->vqs().loadState(Build_DumpAllImage(memory)));
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   WriteWindow* window = openFromMenu(*program, "mnuEffectWrite", windows::EffectsWrite);
   QVERIFY(window && window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Write Effect to QS"));
@@ -143,7 +143,7 @@ void TransfersWriteTest::effectsAreWrittenToTheChosenSlot() {
 }
 
 void TransfersWriteTest::cancelAndEscWriteNothing() {
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   const Bytes before = program->vqs().userMemory().programs[5];
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
@@ -157,13 +157,13 @@ void TransfersWriteTest::cancelAndEscWriteNothing() {
   QTest::keyClick(window->slotList(), Qt::Key_Escape);
   QVERIFY(!window->isVisible());
   // A program that arrives later is not written anywhere.
-  program->session().Receive_Current(0);
+  program->session().Receive_Current(DumpKind::Program);
   QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(program->vqs().userMemory().programs[5], before);
 }
 
 void TransfersWriteTest::keysTypedIntoTheSlotListPlayNotes() {
-  QVERIFY(program->enterMode(0));
+  QVERIFY(program->enterMode(QsMode::Program));
   WriteWindow* window = openFromMenu(*program, "mnuProgramWrite", windows::ProgramWrite);
   QVERIFY(window);
   window->slotList()->setCurrentRow(40);
