@@ -22,8 +22,8 @@ class TerminalUi final : public HeadlessUserInterface {
  public:
   TerminalUi(std::ostream& err, std::function<void(CoreEvent)> onEvent) : err_(err), onEvent_(std::move(onEvent)) {}
 
-  void Show_Message(const std::string& text) override { err_ << oneLine(text) << '\n'; }
-  bool Ask_OkCancel(const std::string& text) override {
+  void openMessageBox(const std::string& text) override { err_ << oneLine(text) << '\n'; }
+  bool openQuestion(const std::string& text) override {
     // Without a person to ask, an incomplete item is asked for again a few times, then the work is given up.
     const bool again = retries_ > 0;
     if (again) --retries_;

@@ -89,13 +89,7 @@ void Session::saveOnReceive(DumpKind kind, const Bytes& dump) {
   const ItemKind item = kind == DumpKind::Program ? ItemKind::Program
                         : kind == DumpKind::Mix   ? ItemKind::Mix
                                                   : ItemKind::Effects;
-  // The file dialog is modal: received messages wait in their queue until it closes.
-  const bool wasEnabled = link_.QsInput().InputEventsEnabled();
-  link_.SetInputEventsEnabled(false);
   (void)Save_ItemFile(ui_, item, dump);
-  if (wasEnabled) {
-    link_.SetInputEventsEnabled(true);
-  }
 }
 
 }  // namespace pw

@@ -8,14 +8,16 @@ namespace pw {
 
 class HeadlessUserInterface : public UserInterface {
  public:
-  void Show_Message(const std::string&) override {}
-  bool Ask_OkCancel(const std::string&) override { return true; }
-  int Choose_Model() override { return 0; }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest&) override { return std::nullopt; }
   void Set_Status(const std::string&) override {}
   void Set_DeviceState(const std::string&) override {}
   void Show_ByteDump(ByteView) override {}
   void Notify(CoreEvent) override {}
+
+ protected:
+  void openMessageBox(const std::string&) override {}
+  bool openQuestion(const std::string&) override { return true; }
+  int openModelBox() override { return 0; }
+  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 }  // namespace pw

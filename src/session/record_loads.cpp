@@ -119,10 +119,7 @@ void Session::Decode_Global() {
                                 .fileName = {},
                                 .folder = {},
                                 .confirmOverwrite = true};
-      const bool wasEnabled = link_.QsInput().InputEventsEnabled();
-      link_.SetInputEventsEnabled(false);
       const std::optional<std::filesystem::path> path = ui_.Choose_File(request);
-      if (wasEnabled) link_.SetInputEventsEnabled(true);
       if (path) {
         std::filesystem::path file = *path;
         if (!file.has_extension()) file.replace_extension(".syx");

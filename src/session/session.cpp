@@ -21,11 +21,12 @@ Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, Se
       trouble_(*this),
       transmit_(*this) {
   wireIntake();
+  ui_.Hold_InputOf(&link_);
   undo_.Changed = [this] { notify(CoreEvent::UndoChanged); };
   sendQueue_.Progress = [this] { notify(CoreEvent::QueueProgress); };
 }
 
-Session::~Session() = default;
+Session::~Session() { ui_.Hold_InputOf(nullptr); }
 
 void Session::wireIntake() {
   link_.ShowMessage = [this](const std::string& text) { ui_.Show_Message(text); };
@@ -35,16 +36,9 @@ void Session::wireIntake() {
 }
 
 bool Session::Ask(const std::string& text) {
-  // Input waits in its queue while the box is open and is handled, in order, once it closes: nothing is dropped
-  // and nothing is handled twice.
-  const bool wasEnabled = link_.QsInput().InputEventsEnabled();
-  link_.SetInputEventsEnabled(false);
   state_.LastAnswer = 0;
   const bool ok = ui_.Ask_OkCancel(text);
   state_.LastAnswer = ok ? 1 : 0;
-  if (wasEnabled) {
-    link_.SetInputEventsEnabled(true);
-  }
   return ok;
 }
 

@@ -137,7 +137,7 @@ class Session {
   void Send_ProgramChange(int program);
   void Send_ModeSelect();
   void Dispatch_Received(const Bytes& message);
-  // Asks the user with the question box, keeping MIDI input back meanwhile; the answer goes to LastAnswer.
+  // Asks the user with the question box; the answer goes to LastAnswer.
   bool Ask(const std::string& text);
 
   // ---- Live parameter edits. Each stores the value, marks the program edited where it says so, writes its status

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/bytes.h"
+#include "midi/input_hold.h"
 
 namespace pw {
 
@@ -52,17 +53,36 @@ class UserInterface {
  public:
   virtual ~UserInterface() = default;
 
+  // The boxes and dialogs, each opened inside an InputHold on the link the session lends (Hold_InputOf): whoever
+  // asks and whoever draws the box, MIDI input waits until it closes, and no received message is lost or handled
+  // twice around it.
   // Modal information box ("QS Patchwright", one OK button, beeps).
-  virtual void Show_Message(const std::string& text) = 0;
-  // Modal question, Cancel (false) and OK (true). MIDI input is held back while it is open; no received
-  // message is lost or handled twice around it.
-  virtual bool Ask_OkCancel(const std::string& text) = 0;
+  void Show_Message(const std::string& text) {
+    const InputHold hold(heldLink_);
+    openMessageBox(text);
+  }
+  // Modal question, Cancel (false) and OK (true).
+  bool Ask_OkCancel(const std::string& text) {
+    const InputHold hold(heldLink_);
+    return openQuestion(text);
+  }
   // The second question box (OK default, then Cancel).
-  virtual bool A_MESSBOX(const std::string& text) { return Ask_OkCancel(text); }
+  bool A_MESSBOX(const std::string& text) {
+    const InputHold hold(heldLink_);
+    return openMessBox(text);
+  }
   // The first-run model box: returns 0..4.
-  virtual int Choose_Model() = 0;
+  int Choose_Model() {
+    const InputHold hold(heldLink_);
+    return openModelBox();
+  }
   // A file dialog; nullopt when cancelled.
-  virtual std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) = 0;
+  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) {
+    const InputHold hold(heldLink_);
+    return openFileDialog(request);
+  }
+  // The link whose input the boxes hold back (nullptr: none, as before the session exists).
+  void Hold_InputOf(MidiLink* link) { heldLink_ = link; }
 
   // One-line feedback: stat(2) of the main window, and the device-state indicator stat(1).
   virtual void Set_Status(const std::string& text) = 0;
@@ -75,6 +95,17 @@ class UserInterface {
 
   // Something in the core changed; windows that show it refill.
   virtual void Notify(CoreEvent event) = 0;
+
+ protected:
+  // What each kind of user interface shows; called only inside the hold above.
+  virtual void openMessageBox(const std::string& text) = 0;
+  virtual bool openQuestion(const std::string& text) = 0;
+  virtual bool openMessBox(const std::string& text) { return openQuestion(text); }
+  virtual int openModelBox() = 0;
+  virtual std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) = 0;
+
+ private:
+  MidiLink* heldLink_ = nullptr;
 };
 
 }  // namespace pw

@@ -13,8 +13,8 @@ namespace pw::fuzz {
 
 class AnsweringUi final : public HeadlessUserInterface {
  public:
-  void Show_Message(const std::string&) override { ++messages; }
-  bool Ask_OkCancel(const std::string&) override {
+  void openMessageBox(const std::string&) override { ++messages; }
+  bool openQuestion(const std::string&) override {
     ++questions;
     const bool ok = okNext_;
     okNext_ = !okNext_;

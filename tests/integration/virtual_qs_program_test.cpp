@@ -37,8 +37,8 @@ constexpr std::size_t StateImageBytes = 79479;
 // The user: no file dialogs and no model box are expected; every box and question is kept so the test can show it.
 class WatchingUi final : public HeadlessUserInterface {
  public:
-  void Show_Message(const std::string& text) override { boxes.push_back(text); }
-  bool Ask_OkCancel(const std::string& text) override {
+  void openMessageBox(const std::string& text) override { boxes.push_back(text); }
+  bool openQuestion(const std::string& text) override {
     boxes.push_back(text);
     return false;
   }

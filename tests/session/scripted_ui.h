@@ -20,15 +20,15 @@ class ScriptedUi : public HeadlessUserInterface {
   std::deque<bool> answers;                                  // next answers; OK when none is left
   std::deque<std::optional<std::filesystem::path>> choices;  // next dialog results; cancel when none is left
 
-  void Show_Message(const std::string& text) override { messages.push_back(text); }
-  bool Ask_OkCancel(const std::string& text) override {
+  void openMessageBox(const std::string& text) override { messages.push_back(text); }
+  bool openQuestion(const std::string& text) override {
     questions.push_back(text);
     if (answers.empty()) return true;
     bool a = answers.front();
     answers.pop_front();
     return a;
   }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override {
+  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) override {
     dialogs.push_back(request);
     if (choices.empty()) return std::nullopt;
     auto c = choices.front();

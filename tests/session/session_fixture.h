@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "session/session.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/scheduler.h"
 #include "midi/in_process_port_service.h"
+#include "session/session.h"
 #include "support/test_paths.h"
 #include "virtualqs/virtual_qs.h"
 
@@ -22,21 +22,27 @@ namespace pw::test {
 
 class RecordingUi final : public UserInterface {
  public:
-  void Show_Message(const std::string& text) override { messages.push_back(text); }
-  bool Ask_OkCancel(const std::string& text) override {
+  void openMessageBox(const std::string& text) override {
+    messages.push_back(text);
+    if (whileOpen) whileOpen();
+  }
+  bool openQuestion(const std::string& text) override {
     questions.push_back(text);
+    if (whileOpen) whileOpen();
     if (onQuestion) onQuestion(text);
     if (answers.empty()) return true;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  int Choose_Model() override {
+  int openModelBox() override {
     ++modelBoxes;
+    if (whileOpen) whileOpen();
     return modelChoice;
   }
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override {
+  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) override {
     dialogs.push_back(request.title);
+    if (whileOpen) whileOpen();
     return chosenFile;
   }
   void Set_Status(const std::string& text) override { statuses.push_back(text); }
@@ -54,6 +60,7 @@ class RecordingUi final : public UserInterface {
   std::vector<std::string> questions;
   std::deque<bool> answers;
   std::function<void(const std::string&)> onQuestion;
+  std::function<void()> whileOpen;  // runs while any box or dialog is open
   int modelChoice = 0;
   int modelBoxes = 0;
   std::vector<std::string> dialogs;

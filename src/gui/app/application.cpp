@@ -67,11 +67,6 @@ bool Application::Start() {
                      .factoryData = factoryDataDir()};
   session_ = std::make_unique<Session>(*ports_, *scheduler_, *ui_, paths);
   Session& session = *session_;
-  ui_->setInputEventsEnabled = [&session](bool enabled) {
-    const bool was = session.link().QsInput().InputEventsEnabled();
-    session.link().SetInputEventsEnabled(enabled);
-    return was;
-  };
 
   const StartupOutcome outcome = Run_Startup(
       session,

@@ -99,7 +99,7 @@ QtUserInterface::QtUserInterface(QObject* parent) : QObject(parent) {
 
 int QtUserInterface::run(QDialog& box) { return runModal ? runModal(box) : box.exec(); }
 
-void QtUserInterface::Show_Message(const std::string& text) {
+void QtUserInterface::openMessageBox(const std::string& text) {
   MessageBox box(qText(text), parentWindow_);
   QApplication::beep();
   run(box);
@@ -111,18 +111,12 @@ bool QtUserInterface::ask(const std::string& text, bool okFirst) {
   if (okFirst) {
     QApplication::beep();
   }
-  // Nothing received is handled while the question is open; it waits in the input queues, none of it lost.
-  const bool wasEnabled = setInputEventsEnabled ? setInputEventsEnabled(false) : false;
-  const bool ok = run(box) == QDialog::Accepted;
-  if (setInputEventsEnabled && wasEnabled) {
-    setInputEventsEnabled(true);
-  }
-  return ok;
+  return run(box) == QDialog::Accepted;
 }
 
-bool QtUserInterface::Ask_OkCancel(const std::string& text) { return ask(text, false); }
+bool QtUserInterface::openQuestion(const std::string& text) { return ask(text, false); }
 
-bool QtUserInterface::A_MESSBOX(const std::string& text) { return ask(text, true); }
+bool QtUserInterface::openMessBox(const std::string& text) { return ask(text, true); }
 
 void QtUserInterface::A_MESSBOX_Modeless(const QString& text, std::function<void(bool ok)> answered) {
   auto* box = new QuestionBox(text, QuestionBox::Order::OkThenCancel, parentWindow_);
@@ -137,13 +131,13 @@ void QtUserInterface::A_MESSBOX_Modeless(const QString& text, std::function<void
   box->show();
 }
 
-int QtUserInterface::Choose_Model() {
+int QtUserInterface::openModelBox() {
   ModelBox box(parentWindow_);
   run(box);
   return box.chosenModel();
 }
 
-std::optional<std::filesystem::path> QtUserInterface::Choose_File(const FileDialogRequest& request) {
+std::optional<std::filesystem::path> QtUserInterface::openFileDialog(const FileDialogRequest& request) {
   if (chooseFile) {
     return chooseFile(request);
   }

@@ -25,11 +25,6 @@ class QtUserInterface final : public QObject, public UserInterface {
  public:
   explicit QtUserInterface(QObject* parent = nullptr);
 
-  void Show_Message(const std::string& text) override;
-  bool Ask_OkCancel(const std::string& text) override;
-  bool A_MESSBOX(const std::string& text) override;
-  int Choose_Model() override;
-  std::optional<std::filesystem::path> Choose_File(const FileDialogRequest& request) override;
   void Set_Status(const std::string& text) override;
   void Set_DeviceState(const std::string& text) override;
   void Show_ByteDump(ByteView bytes) override;
@@ -47,8 +42,6 @@ class QtUserInterface final : public QObject, public UserInterface {
   // Windows parent their boxes to this one (the main window once it exists).
   void setParentWindow(QWidget* window) { parentWindow_ = window; }
   QWidget* parentWindow() const { return parentWindow_; }
-  // Pauses and resumes the MIDI inputs' arrival events around the question box; returns the state before.
-  std::function<bool(bool enabled)> setInputEventsEnabled;
   // Shows the byte-dump window with the bytes.
   std::function<void(ByteView bytes)> showByteDump;
   // Opens a page in the system's web browser; false when none could be launched. Tests replace it.
@@ -61,6 +54,13 @@ class QtUserInterface final : public QObject, public UserInterface {
   void statusChanged(const QString& text);
   void deviceStateChanged(const QString& text);
   void coreEvent(pw::CoreEvent event);
+
+ protected:
+  void openMessageBox(const std::string& text) override;
+  bool openQuestion(const std::string& text) override;
+  bool openMessBox(const std::string& text) override;
+  int openModelBox() override;
+  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) override;
 
  private:
   int run(QDialog& box);
