@@ -1,6 +1,7 @@
 // The two intakes of MidiLink: what happens to each message taken from the QS input and from the external
 // controller input.
 #include <exception>
+#include <utility>
 
 #include "midi/midi_link.h"
 
@@ -17,15 +18,16 @@ void MidiLink::Intake_QsInput() {
   while (qsInput_.InputEventsEnabled() && qsInput_.PendingCount() > 0) {
     // Taken off the queue before anyone sees it: a handler that opens a modal box finds the queue without it, so
     // the message can neither be handled twice nor make a later one disappear.
-    const MidiMessage message = qsInput_.TakeHead();
+    MidiMessage message = qsInput_.TakeHead();
     if (message.sysex.size() >= ShortestUsefulSysEx) {
+      // LastReceived is kept for the byte-dump window only; the handlers get the message itself.
       state_.LastReceived = message.sysex;
       if (isDeviceIdentityReply(message.sysex) && Intake.showDeviceIdentity) {
-        Intake.showDeviceIdentity(state_.LastReceived);
+        Intake.showDeviceIdentity(message.sysex);
       }
       auto& target = state_.ReceiveToPool ? Intake.poolReceive : Intake.dispatchReceived;
       if (target) {
-        target(state_.LastReceived);
+        target(std::move(message.sysex));
       }
     } else if (!message.isSysEx() && isNoteOn(message.status) &&
                (state_.ZoneWindowOpen == 1 || state_.ZoneWindowOpen == 2)) {

@@ -27,10 +27,11 @@ std::string portTag(PortRole role);
 // from the external keyboard go out regardless.
 enum class Delivery { UnlessOffLine, EvenOffLine };
 
-// Where the intake hands what it takes from the inputs. Every member may be left empty.
+// Where the intake hands what it takes from the inputs. Every member may be left empty. A received SysEx is handed
+// on by value: the receiver owns it, whatever happens to LastReceived meanwhile.
 struct MidiIntakeHandlers {
-  std::function<void(const Bytes& message)> dispatchReceived;           // the single-message dispatcher
-  std::function<void(const Bytes& message)> poolReceive;                // the bank receive pool, while ReceiveToPool
+  std::function<void(Bytes message)> dispatchReceived;                  // the single-message dispatcher
+  std::function<void(Bytes message)> poolReceive;                       // the bank receive pool, while ReceiveToPool
   std::function<void(const Bytes& reply)> showDeviceIdentity;           // a universal identity reply arrived
   std::function<void(int zoneWindow, int note, int velocity)> zoneKey;  // set_Kval of zone window 1 or 2
   std::function<void(const Bytes& message)> dmReceive;                  // SysEx for the DM drum-module editor

@@ -7,9 +7,7 @@
 
 namespace pw {
 
-void Session::Dispatch_Received(const Bytes& received) {
-  // The intake hands over LastReceived itself, which is cleared at the end: work on a copy.
-  const Bytes message = received;
+void Session::Dispatch_Received(Bytes message) {
   const std::optional<Byte> opcode = opcodeOf(message);
   const std::size_t length = message.size();
   AppState& s = state_;

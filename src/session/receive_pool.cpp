@@ -264,9 +264,7 @@ void ReceivePool::timedOut() {
   Request_Next();
 }
 
-void ReceivePool::Pool_Receive(const Bytes& received) {
-  // The intake hands over LastReceived, which a dispatch inside may clear: work on a copy.
-  const Bytes message = received;
+void ReceivePool::Pool_Receive(Bytes message) {
   if (PoolKind == PoolIdle || !hasQsHeader(message)) {
     return;  // a universal reply or foreign SysEx is no item of ours
   }
@@ -314,7 +312,7 @@ void ReceivePool::receiveBankItem(const Bytes& message) {
     if (n >= 0 && n <= last) {
       itemStatus_[static_cast<std::size_t>(n)] = ItemStatus::Incomplete;
     }
-    askAgain(texts.question + std::to_string(n) + " received incomplete - Try again?", true);
+    askAgain(texts.question + std::to_string(n) + " received incomplete - Try again?", &message);
     if (PoolKind != PoolIdle && session_.state().LastAnswer == 1) {
       PoolIndex = std::clamp(n, 0, last);
       startPacing();
@@ -338,16 +336,16 @@ void ReceivePool::receiveBankItem(const Bytes& message) {
     return;
   }
   itemStatus_[static_cast<std::size_t>(PoolIndex)] = ItemStatus::Incomplete;
-  askAgain(texts.question + std::to_string(PoolIndex) + " received incomplete - Try again?", false);
+  askAgain(texts.question + std::to_string(PoolIndex) + " received incomplete - Try again?");
   if (PoolKind != PoolIdle && session_.state().LastAnswer == 1) {
     startPacing();
   }
 }
 
-void ReceivePool::askAgain(const std::string& question, bool showDump) {
+void ReceivePool::askAgain(const std::string& question, const Bytes* shown) {
   const bool again = session_.Ask(question);
-  if (showDump) {
-    session_.ui().Show_ByteDump(session_.state().Link.LastReceived);
+  if (shown != nullptr) {
+    session_.ui().Show_ByteDump(*shown);
   }
   if (!again) {
     cancel();
@@ -405,7 +403,7 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
         startPacing();
         return;
       }
-      askAgain("Mix data received incomplete - Try again?", false);
+      askAgain("Mix data received incomplete - Try again?");
       break;
     case Opcode::EditProgramDump: {
       int c = numberByte(message).value_or(PoolIndex);
@@ -425,7 +423,7 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
         startPacing();
         return;
       }
-      askAgain("Program " + std::to_string(c) + " data received incomplete - Try again?", false);
+      askAgain("Program " + std::to_string(c) + " data received incomplete - Try again?");
       break;
     }
     case Opcode::EditEffectsDump:
@@ -441,7 +439,7 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
         }
         return;
       }
-      askAgain("Effect data received incomplete - Try again?", false);
+      askAgain("Effect data received incomplete - Try again?");
       break;
     default: return;  // other opcodes are not part of a current-mix receive
   }

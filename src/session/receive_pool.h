@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "session/app_state.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 #include "core/util/scheduler.h"
+#include "session/app_state.h"
 
 namespace pw {
 
@@ -62,7 +62,7 @@ class ReceivePool {
   // The pacing timer fired: ask for the next item.
   void Request_Next();
   // A complete SysEx from the QS input while ReceiveToPool is set.
-  void Pool_Receive(const Bytes& message);
+  void Pool_Receive(Bytes message);
   // The window closes (by the pool when done or cancelled, or by the user): the pool is idle again. A user close
   // while items are still missing keeps what arrived as the partial result.
   void Close();
@@ -106,7 +106,8 @@ class ReceivePool {
   void finishBank();
   void cancel();
   void keepPartial();
-  void askAgain(const std::string& question, bool showDump);
+  // The question after an incomplete item; `shown` (if any) goes to the byte-dump window.
+  void askAgain(const std::string& question, const Bytes* shown = nullptr);
   void setStatus(std::string text);
   void setProgress(int value);
   std::size_t itemCount() const;

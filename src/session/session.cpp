@@ -30,8 +30,8 @@ Session::~Session() { ui_.Hold_InputOf(nullptr); }
 
 void Session::wireIntake() {
   link_.ShowMessage = [this](const std::string& text) { ui_.Show_Message(text); };
-  link_.Intake.dispatchReceived = [this](const Bytes& message) { Dispatch_Received(message); };
-  link_.Intake.poolReceive = [this](const Bytes& message) { pool_.Pool_Receive(message); };
+  link_.Intake.dispatchReceived = [this](Bytes message) { Dispatch_Received(std::move(message)); };
+  link_.Intake.poolReceive = [this](Bytes message) { pool_.Pool_Receive(std::move(message)); };
   link_.Intake.showDeviceIdentity = [this](const Bytes& reply) { Show_DeviceIdentity(reply); };
 }
 

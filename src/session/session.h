@@ -136,7 +136,7 @@ class Session {
   void Send_BankSelect(int bank);
   void Send_ProgramChange(int program);
   void Send_ModeSelect();
-  void Dispatch_Received(const Bytes& message);
+  void Dispatch_Received(Bytes message);
   // Asks the user with the question box; the answer goes to LastAnswer.
   bool Ask(const std::string& text);
 

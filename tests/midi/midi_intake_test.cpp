@@ -72,6 +72,17 @@ TEST_F(IntakeTest, QsMessagesAreHandledOnceEachInArrivalOrder) {
   EXPECT_EQ(handoffs, (std::vector<std::string>{"dispatch F0,0,0,E,E,2,0,F7", "dispatch F0,0,0,E,E,A,1,F7"}));
 }
 
+TEST_F(IntakeTest, TheReceiverOwnsTheMessageWhateverHappensToLastReceived) {
+  openAll();
+  Bytes kept;
+  link.Intake.dispatchReceived = [&](Bytes message) {
+    state.LastReceived.clear();  // as the dispatcher does when it is done
+    kept = std::move(message);
+  };
+  ports.receive(QsIn, ProgramRequestReply);
+  EXPECT_EQ(kept, ProgramRequestReply);
+}
+
 TEST_F(IntakeTest, ExternalNotesTakeThePlayChannelUnlessTheKeyboardsChannelIsKept) {
   openAll();
   state.PlayChannel = {2, 9, 14};

@@ -112,7 +112,7 @@ TEST_F(PoolScript, IncompleteUserProgramAsksAboutByteSevenAndRetriesOnOk) {
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_EQ(ui.questions[0], "Program No. 0 received incomplete - Try again?");
   ASSERT_EQ(ui.byteDumps.size(), 1u);
-  EXPECT_EQ(ui.byteDumps[0].size(), 407u);
+  EXPECT_EQ(ui.byteDumps[0], shortened(programDump(0x00, 0), 1));
   device.expect(userProgramRequest(0), {programDump(0x00, 0)});
   clock.advance(Milliseconds{20});
   clock.runDue();
