@@ -1,23 +1,21 @@
 // Transmitting whole banks: every entry re-addressed as a user dump numbered by its slot, sent back to back.
 #include "session/bank_transmit.h"
 
-#include "session/session.h"
-
 namespace pw {
 
-BankTransmit::BankTransmit(Session& session) : session_(session) {}
+BankTransmit::BankTransmit(TransmitServices services) : services_(services) {}
 
 bool BankTransmit::buildList(DumpKind kind, std::span<const Bytes> source, const std::string& incompleteText,
                              std::vector<Bytes>& list) {
   const std::size_t count = bankSlotCount(kind);
   const std::size_t length = dumpLength(kind);
   if (source.size() < count) {
-    session_.ui().Show_Message(incompleteText);
+    services_.ui.Show_Message(incompleteText);
     return false;
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (source[i].size() != length) {
-      session_.ui().Show_Message(incompleteText);
+      services_.ui.Show_Message(incompleteText);
       return false;
     }
   }
@@ -39,8 +37,8 @@ bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
   if (fromDumpAll) {
     slots = *dumpAll;
   } else {
-    (void)session_.banks().Open_BankCache(bank);
-    slots = session_.banks().slots(bank);
+    (void)services_.banks.Open_BankCache(bank);
+    slots = services_.banks.slots(bank);
   }
   const int base = fromDumpAll ? what - TransmitDumpAllPrograms : what;
   const bool all = base == 3 || what == TransmitAll;
@@ -59,8 +57,8 @@ bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
     lastComplete = buildList(DumpKind::Effects, slots.effects, text("Effect "), effects_);
   }
   if (lastComplete) {
-    session_.state().Windows.BankTransmitOpen = true;
-    session_.notify(CoreEvent::BankTransmitOpened);
+    services_.state.Windows.BankTransmitOpen = true;
+    services_.ui.Notify(CoreEvent::BankTransmitOpened);
   }
   return lastComplete;
 }
@@ -68,21 +66,21 @@ bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
 void BankTransmit::show(std::string status, int progress) {
   status_ = std::move(status);
   progress_ = progress;
-  session_.notify(CoreEvent::TransmitProgress);
+  services_.ui.Notify(CoreEvent::TransmitProgress);
 }
 
 void BankTransmit::sendList(DumpKind kind, const std::vector<Bytes>& list, const std::string& itemText,
                             const std::string& doneText) {
   progressMaximum_ = static_cast<int>(list.size());
-  BankTables& banks = session_.banks();
+  BankTables& banks = services_.banks;
   for (std::size_t i = 0; i < list.size(); ++i) {
     show(itemText + std::to_string(i), static_cast<int>(i));
     (void)banks.setSlot(kind, UserBank, static_cast<int>(i), list[i]);
-    session_.sendSysEx(list[i]);
+    services_.link.SendSysEx(list[i]);
   }
   show(doneText, progressMaximum_);
   (void)banks.Write_BankCache(UserBank);
-  session_.bankChanged(kind, UserBank, -1, {});
+  services_.session.bankChanged(kind, UserBank, -1, {});
 }
 
 void BankTransmit::Start(bool programs, bool effects, bool mixes) {

@@ -5,12 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "core/files/bank_tables.h"
 #include "core/files/dump_all.h"
 #include "core/util/bytes.h"
+#include "midi/midi_link.h"
+#include "session/app_state.h"
+#include "session/user_interface.h"
 
 namespace pw {
 
-class Session;
+// The session's operation a transmit calls: a bank of the bank tables changed (slot -1: the whole bank).
+class TransmitSession {
+ public:
+  virtual void bankChanged(DumpKind kind, int bank, int slot, std::string name) = 0;
+
+ protected:
+  ~TransmitSession() = default;
+};
+
+// What a bank transmit works with.
+struct TransmitServices {
+  AppState& state;
+  MidiLink& link;
+  BankTables& banks;
+  UserInterface& ui;
+  TransmitSession& session;
+};
 
 // What Transmit_Bank is asked for.
 enum TransmitWhat : int {
@@ -26,7 +46,7 @@ enum TransmitWhat : int {
 
 class BankTransmit {
  public:
-  explicit BankTransmit(Session& session);
+  explicit BankTransmit(TransmitServices services);
 
   // Builds the lists from bank `bank` (what 0..4) or from `dumpAll` (what 5..8) and opens the window when the last
   // kind built was complete. Returns whether the window opened.
@@ -56,7 +76,7 @@ class BankTransmit {
                 const std::string& doneText);
   void show(std::string status, int progress);
 
-  Session& session_;
+  TransmitServices services_;
   std::vector<Bytes> programs_;
   std::vector<Bytes> effects_;
   std::vector<Bytes> mixes_;

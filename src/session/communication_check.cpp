@@ -2,7 +2,6 @@
 #include "session/communication_check.h"
 
 #include "core/global/global_fields.h"
-#include "session/session.h"
 
 namespace pw {
 
@@ -21,13 +20,14 @@ std::string listEntry(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
-CommunicationCheck::CommunicationCheck(Session& session) : session_(session), timer_(session.scheduler()) {}
+CommunicationCheck::CommunicationCheck(CheckServices services)
+    : services_(services), state_(services.state), timer_(services.scheduler) {}
 
-void CommunicationCheck::changed() { session_.notify(CoreEvent::TroubleshootingChanged); }
+void CommunicationCheck::changed() { services_.ui.Notify(CoreEvent::TroubleshootingChanged); }
 
 bool CommunicationCheck::askQuestion(const std::string& text, int state) {
-  session_.state().TroubleState = state;
-  const bool ok = session_.Ask(text);
+  state_.TroubleState = state;
+  const bool ok = services_.session.Ask(text);
   if (ok) {
     applyFix(state);
   }
@@ -35,13 +35,12 @@ bool CommunicationCheck::askQuestion(const std::string& text, int state) {
 }
 
 bool CommunicationCheck::preliminaryChecks() {
-  AppState& state = session_.state();
-  MidiLink& link = session_.link();
+  const MidiLink& link = services_.link;
   if (link.InputDevices().empty()) {
     askQuestion(std::string("Midi IN Interface not selected in Midi Setup!") + NEWLINE + NEWLINE +
                     "Select Midi IN Interface QS is connected to.",
                 TroubleSelectInput);
-    state.Windows.TroubleshootingOpen = false;
+    state_.Windows.TroubleshootingOpen = false;
     changed();
     return false;
   }
@@ -49,42 +48,41 @@ bool CommunicationCheck::preliminaryChecks() {
     askQuestion(std::string("Midi OUT Interface not selected in Midi Setup!") + NEWLINE + NEWLINE +
                     "Select Midi OUT Interface QS is connected to.",
                 TroubleSelectOutput);
-    state.Windows.TroubleshootingOpen = false;
+    state_.Windows.TroubleshootingOpen = false;
     changed();
     return false;
   }
-  const int checking = state.TroubleState;
-  if (!state.Link.MidiInQsEnabled) {
+  const int checking = state_.TroubleState;
+  if (!state_.Link.MidiInQsEnabled) {
     if (askQuestion(std::string("Midi IN Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE + "Enable Midi IN?",
                     TroubleEnableInput)) {
       return false;  // the fix has started a check of its own
     }
-    state.TroubleState = checking;
+    state_.TroubleState = checking;
   }
-  if (!state.Link.MidiOutQsEnabled) {
+  if (!state_.Link.MidiOutQsEnabled) {
     if (askQuestion(
             std::string("Midi OUT Interface not enabled in Midi Setup!") + NEWLINE + NEWLINE + "Enable Midi OUT?",
             TroubleProgramChangeCheck)) {
       return false;
     }
-    state.TroubleState = checking;
+    state_.TroubleState = checking;
   }
   return true;
 }
 
 void CommunicationCheck::startWaiting() {
-  session_.ui().Set_Busy(true);
+  services_.ui.Set_Busy(true);
   awaitingReply_ = true;
   timer_.startOneShot(ReplyTimeout, [this] { noReply(); });
-  session_.state().LastAnswer = 0;
-  session_.Request_Dump(RequestGlobal);
+  state_.LastAnswer = 0;
+  services_.session.Request_Dump(RequestGlobal, 0, false);
   changed();
 }
 
 void CommunicationCheck::Communication_Check() {
-  AppState& state = session_.state();
-  state.Windows.TroubleshootingOpen = true;
-  state.TroubleState = TroubleCommunicationCheck;
+  state_.Windows.TroubleshootingOpen = true;
+  state_.TroubleState = TroubleCommunicationCheck;
   resultLabel_ = " NO COMMUNICATION!";
   changed();
   if (preliminaryChecks()) {
@@ -93,23 +91,23 @@ void CommunicationCheck::Communication_Check() {
 }
 
 void CommunicationCheck::ProgramChange_Check() {
-  AppState& state = session_.state();
-  state.Windows.TroubleshootingOpen = true;
-  state.Windows.ProgramMixerOpen = false;
-  state.TroubleState = TroubleProgramChangeCheck;
+  state_.Windows.TroubleshootingOpen = true;
+  state_.Windows.ProgramMixerOpen = false;
+  state_.TroubleState = TroubleProgramChangeCheck;
   resultLabel_ = " NO COMMUNICATION!";
   changed();
   if (!preliminaryChecks()) {
     return;
   }
   startWaiting();
-  if (state.mixMode()) {
-    session_.Switch_Mode(QsMode::Program);
+  if (state_.mixMode()) {
+    services_.session.Switch_Mode(QsMode::Program);
   }
-  const int bank = state.mixMode() ? state.MixBank : state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)];
-  session_.Send_BankSelect(bank);
-  if (state.EditorHandlesProgramSelect) {
-    session_.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
+  const int bank =
+      state_.mixMode() ? state_.MixBank : state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)];
+  services_.session.Send_BankSelect(bank);
+  if (state_.EditorHandlesProgramSelect) {
+    services_.session.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
   }
 }
 
@@ -119,17 +117,17 @@ void CommunicationCheck::TQSGlobal() {
   resultLabel_ = " COMMUNICATION OK";
   const bool answered = awaitingReply_;
   awaitingReply_ = false;
-  session_.ui().Set_Busy(false);
+  services_.ui.Set_Busy(false);
   changed();
   // A second reply to the same check (a mode switch asks for the global data too) only confirms the label.
-  if (answered && session_.state().TroubleState == TroubleProgramChangeCheck) {
+  if (answered && state_.TroubleState == TroubleProgramChangeCheck) {
     buildReport();
   }
 }
 
 void CommunicationCheck::noReply() {
-  const MidiLink& link = session_.link();
-  const MidiLinkState& ports = session_.state().Link;
+  const MidiLink& link = services_.link;
+  const MidiLinkState& ports = state_.Link;
   const std::string gap = std::string(NEWLINE) + NEWLINE;
   checklist_ = "     NO MIDI COMMUNICATION!" + gap + "- Check Midi cables attached to QS" + gap +
                "- Check if QS Midi OUT is connected to " + listEntry(link.InputDevices(), ports.MidiInQsDevice) + gap +
@@ -140,13 +138,12 @@ void CommunicationCheck::noReply() {
                "       If YES close all Midi applications and run QS Patchwright again." + NEWLINE +
                "- Press STOP and START in Midi to Reset MIDI." + NEWLINE;
   checklistVisible_ = true;
-  session_.ui().Set_Busy(false);
+  services_.ui.Set_Busy(false);
   changed();
 }
 
 void CommunicationCheck::buildReport() {
-  const GlobalRecord& global = session_.global();
-  const AppState& state = session_.state();
+  const GlobalRecord& global = services_.global;
   const int generalMidi = global[GlobalParam::GeneralMidi];
   const int programSelect = global[GlobalParam::ProgramSelect];
   const int mixGroup = global[GlobalParam::MixGroupChannel];
@@ -156,7 +153,7 @@ void CommunicationCheck::buildReport() {
   text += "  - Midi Program Select " + programSelectText(programSelect) + nl;
   text +=
       "  - Mix Group " + (mixGroup == 0 ? std::string("Channel: OFF") : "Channel: " + std::to_string(mixGroup)) + nl;
-  text += "  - Global PATCHWRIGHT Transmit Channel :" + std::to_string(state.GlobalChannel + 1) + nl + nl;
+  text += "  - Global PATCHWRIGHT Transmit Channel :" + std::to_string(state_.GlobalChannel + 1) + nl + nl;
   text += "  Comments:" + nl + nl;
   struct Finding {
     std::string question;
@@ -171,8 +168,8 @@ void CommunicationCheck::buildReport() {
     text += "  Midi Program Select should be ON - Not " + programSelectText(programSelect) + nl;
     findings.push_back({"Set Midi Program Select to ON?", TroubleProgramSelect});
   }
-  if (state.GlobalChannel != 0) {
-    text += "  Global PATCHWRIGHT Transmit Channel" + std::to_string(state.GlobalChannel + 1) + nl;
+  if (state_.GlobalChannel != 0) {
+    text += "  Global PATCHWRIGHT Transmit Channel" + std::to_string(state_.GlobalChannel + 1) + nl;
     findings.push_back({"Set Global PATCHWRIGHT Transmit Channel to ch.1?", TroubleTransmitChannel});
   }
   if (findings.empty()) {
@@ -194,32 +191,31 @@ void CommunicationCheck::buildReport() {
 }
 
 void CommunicationCheck::applyFix(int state) {
-  AppState& app = session_.state();
   switch (state) {
     case TroubleEnableInput:
-      app.Link.MidiInQsEnabled = true;
-      session_.MidiSetup_Start();
+      state_.Link.MidiInQsEnabled = true;
+      services_.session.MidiSetup_Start();
       Communication_Check();
       break;
     case TroubleProgramChangeCheck:
-      app.Link.MidiOutQsEnabled = true;
-      session_.MidiSetup_Start();
+      state_.Link.MidiOutQsEnabled = true;
+      services_.session.MidiSetup_Start();
       Communication_Check();
       break;
     case TroubleGeneralMidi:
-      session_.sendGlobalParamWithoutUndo(GlobalParam::GeneralMidi, 0);
+      services_.session.sendGlobalParamWithoutUndo(GlobalParam::GeneralMidi, 0);
       ProgramChange_Check();
       break;
     case TroubleProgramSelect:
-      if (app.EditorHandlesProgramSelect) {
-        session_.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
+      if (state_.EditorHandlesProgramSelect) {
+        services_.session.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
       }
       ProgramChange_Check();
       break;
     case TroubleTransmitChannel:
-      app.GlobalChannel = 0;
+      state_.GlobalChannel = 0;
       ProgramChange_Check();
-      session_.Write_Settings();
+      services_.session.Write_Settings();
       break;
     default: break;
   }
@@ -231,7 +227,7 @@ void CommunicationCheck::Exit() {
   } else if (reportVisible_) {
     reportVisible_ = false;
   } else {
-    session_.state().Windows.TroubleshootingOpen = false;
+    state_.Windows.TroubleshootingOpen = false;
   }
   changed();
 }

@@ -5,18 +5,46 @@
 
 #include <string>
 
-#include "session/app_state.h"
+#include "core/global/global_record.h"
 #include "core/util/scheduler.h"
+#include "midi/midi_link.h"
+#include "session/app_state.h"
+#include "session/request_kinds.h"
+#include "session/user_interface.h"
 
 namespace pw {
 
-class Session;
+// The session's operations the checks and their fixes call.
+class CheckSession {
+ public:
+  // The question box; the answer also goes to LastAnswer.
+  virtual bool Ask(const std::string& text) = 0;
+  virtual void Request_Dump(RequestKind kind, int number, bool toPool) = 0;
+  virtual void Send_BankSelect(int bank) = 0;
+  virtual void sendGlobalParamWithoutUndo(int field, int value) = 0;
+  virtual void Switch_Mode(QsMode mode) = 0;
+  virtual void MidiSetup_Start() = 0;
+  virtual void Write_Settings() = 0;
+
+ protected:
+  ~CheckSession() = default;
+};
+
+// What the checks work with.
+struct CheckServices {
+  AppState& state;
+  const MidiLink& link;  // the device lists the checklist names
+  const GlobalRecord& global;
+  UserInterface& ui;
+  Scheduler& scheduler;
+  CheckSession& session;
+};
 
 class CommunicationCheck {
  public:
   static constexpr Milliseconds ReplyTimeout{2000};
 
-  explicit CommunicationCheck(Session& session);
+  explicit CommunicationCheck(CheckServices services);
 
   // The window's buttons.
   void Communication_Check();  // "Communication Check"
@@ -44,7 +72,8 @@ class CommunicationCheck {
   void applyFix(int state);
   void changed();
 
-  Session& session_;
+  CheckServices services_;
+  AppState& state_;
   std::string resultLabel_;
   std::string checklist_;
   bool checklistVisible_ = false;

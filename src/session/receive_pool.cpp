@@ -8,7 +8,6 @@
 
 #include "core/files/file_kinds.h"
 #include "core/program/program_name.h"
-#include "session/session.h"
 
 namespace pw {
 
@@ -56,8 +55,8 @@ std::size_t PartialBank::receivedCount() const {
   return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const Bytes& b) { return !b.empty(); }));
 }
 
-ReceivePool::ReceivePool(Session& session)
-    : session_(session), pacing_(session.scheduler()), timeout_(session.scheduler()) {}
+ReceivePool::ReceivePool(PoolServices services)
+    : services_(services), state_(services.state), pacing_(services.scheduler), timeout_(services.scheduler) {}
 
 ReceivePool::~ReceivePool() = default;
 
@@ -103,12 +102,11 @@ void ReceivePool::openWindow(int kind, int bank, bool chained, int what) {
                   : kind == PoolEffects ? TransferEffects
                                         : TransferMixPrograms;
   // The window raises every interval below its minimum when it loads.
-  AppState& state = session_.state();
   for (std::size_t i = 0; i < TransferStateCount; ++i) {
-    state.TransferInterval[i] = std::max(state.TransferInterval[i], TransferIntervalMinimum[i]);
+    state_.TransferInterval[i] = std::max(state_.TransferInterval[i], TransferIntervalMinimum[i]);
   }
-  state.Windows.BankReceiveOpen = true;
-  session_.notify(CoreEvent::BankReceiveOpened);
+  state_.Windows.BankReceiveOpen = true;
+  services_.ui.Notify(CoreEvent::BankReceiveOpened);
   (void)what;
   if (kind == PoolMixWithPrograms) {
     Start();
@@ -121,16 +119,15 @@ void ReceivePool::Start() {
 }
 
 void ReceivePool::Start_BankReceive(int kind) {
-  AppState& state = session_.state();
   PoolKind = kind;
   PoolComplete = false;
-  state.Link.ReceiveToPool = true;
+  state_.Link.ReceiveToPool = true;
   PoolIndex = 0;
   retriesUsed_ = 0;
   setProgress(0);
-  if (state.offLine()) {
-    if (session_.Ask(std::string("Patchwright set to OFF-LINE Mode") + NEWLINE + "Set it to ON-LINE?")) {
-      session_.Set_OnLine(true);
+  if (state_.offLine()) {
+    if (services_.session.Ask(std::string("Patchwright set to OFF-LINE Mode") + NEWLINE + "Set it to ON-LINE?")) {
+      services_.session.Set_OnLine(true);
     }
   }
   programs_.clear();
@@ -159,10 +156,10 @@ void ReceivePool::Start_BankReceive(int kind) {
     default: return;
   }
   itemStatus_.assign(kind == PoolMixWithPrograms ? 18 : itemCount(), ItemStatus::Waiting);
-  session_.notify(CoreEvent::PoolProgress);
+  services_.ui.Notify(CoreEvent::PoolProgress);
   if (kind == PoolMixWithPrograms) {
-    if (state.Windows.MixLoaderOpen) {
-      session_.setMixLoaderStatus(" Receiving Current Mix...");
+    if (state_.Windows.MixLoaderOpen) {
+      setMixLoaderStatus(" Receiving Current Mix...");
     }
     startPacing();
     return;
@@ -171,8 +168,8 @@ void ReceivePool::Start_BankReceive(int kind) {
     requestUserItem(0);
     return;
   }
-  session_.Send_BankSelect(PoolBank);
-  session_.Send_ProgramChange(0);
+  services_.session.Send_BankSelect(PoolBank);
+  services_.session.Send_ProgramChange(0);
   const Milliseconds delay{kind == PoolMixes ? 100 : 150};
   delayedSendInterval_ = delay;
   itemStatus_[0] = ItemStatus::Requested;
@@ -186,7 +183,7 @@ void ReceivePool::requestUserItem(int number) {
   if (number >= 0 && static_cast<std::size_t>(number) < itemStatus_.size()) {
     itemStatus_[static_cast<std::size_t>(number)] = ItemStatus::Requested;
   }
-  session_.Request_Dump(request, number, true);
+  services_.session.Request_Dump(request, number, true);
   armTimeout();
 }
 
@@ -198,13 +195,13 @@ void ReceivePool::requestOtherItem() {
 }
 
 void ReceivePool::sendDelayed(Bytes request, Milliseconds delay) {
-  session_.state().Link.ReceiveToPool = true;
-  session_.link().SendSysExDelayed(std::move(request), delay);
+  state_.Link.ReceiveToPool = true;
+  services_.link.SendSysExDelayed(std::move(request), delay);
   armTimeout();
 }
 
 void ReceivePool::startPacing() {
-  const int interval = session_.state().TransferInterval[static_cast<std::size_t>(receiveState_)];
+  const int interval = state_.TransferInterval[static_cast<std::size_t>(receiveState_)];
   pacing_.startOneShot(Milliseconds{interval}, [this] { Request_Next(); });
 }
 
@@ -213,18 +210,17 @@ void ReceivePool::Request_Next() {
   if (PoolKind == PoolIdle) {
     return;
   }
-  AppState& state = session_.state();
-  state.Link.ReceiveToPool = true;
+  state_.Link.ReceiveToPool = true;
   if (PoolKind == PoolMixWithPrograms) {
     if (static_cast<std::size_t>(PoolIndex) < itemStatus_.size()) {
       itemStatus_[static_cast<std::size_t>(PoolIndex)] = ItemStatus::Requested;
     }
     if (PoolIndex == 0) {
-      session_.Request_Dump(RequestEditMix, 0, true);
+      services_.session.Request_Dump(RequestEditMix, 0, true);
     } else if (PoolIndex <= 16) {
-      session_.sendSysEx(editProgramRequest(PoolIndex));
+      services_.link.SendSysEx(editProgramRequest(PoolIndex));
     } else {
-      session_.sendSysEx(editEffectsRequest(state.EditMode));
+      services_.link.SendSysEx(editEffectsRequest(state_.EditMode));
     }
     armTimeout();
     return;
@@ -236,7 +232,7 @@ void ReceivePool::Request_Next() {
   if (static_cast<std::size_t>(PoolIndex) < itemStatus_.size()) {
     itemStatus_[static_cast<std::size_t>(PoolIndex)] = ItemStatus::Requested;
   }
-  session_.Send_ProgramChange(PoolIndex);
+  services_.session.Send_ProgramChange(PoolIndex);
   requestOtherItem();
 }
 
@@ -251,7 +247,7 @@ void ReceivePool::Set_RequestTimeout(std::optional<Milliseconds> timeout, int re
 void ReceivePool::armTimeout() {
   if (requestTimeout_) {
     timeout_.startOneShot(
-        *requestTimeout_ + (session_.link().DelayedSendPending() ? delayedSendInterval_ : Milliseconds{0}),
+        *requestTimeout_ + (services_.link.DelayedSendPending() ? delayedSendInterval_ : Milliseconds{0}),
         [this] { timedOut(); });
   }
 }
@@ -313,7 +309,7 @@ void ReceivePool::receiveBankItem(const Bytes& message) {
       itemStatus_[static_cast<std::size_t>(n)] = ItemStatus::Incomplete;
     }
     askAgain(texts.question + std::to_string(n) + " received incomplete - Try again?", &message);
-    if (PoolKind != PoolIdle && session_.state().LastAnswer == 1) {
+    if (PoolKind != PoolIdle && state_.LastAnswer == 1) {
       PoolIndex = std::clamp(n, 0, last);
       startPacing();
     }
@@ -337,15 +333,15 @@ void ReceivePool::receiveBankItem(const Bytes& message) {
   }
   itemStatus_[static_cast<std::size_t>(PoolIndex)] = ItemStatus::Incomplete;
   askAgain(texts.question + std::to_string(PoolIndex) + " received incomplete - Try again?");
-  if (PoolKind != PoolIdle && session_.state().LastAnswer == 1) {
+  if (PoolKind != PoolIdle && state_.LastAnswer == 1) {
     startPacing();
   }
 }
 
 void ReceivePool::askAgain(const std::string& question, const Bytes* shown) {
-  const bool again = session_.Ask(question);
+  const bool again = services_.session.Ask(question);
   if (shown != nullptr) {
-    session_.ui().Show_ByteDump(*shown);
+    services_.ui.Show_ByteDump(*shown);
   }
   if (!again) {
     cancel();
@@ -353,14 +349,13 @@ void ReceivePool::askAgain(const std::string& question, const Bytes* shown) {
 }
 
 void ReceivePool::finishBank() {
-  AppState& state = session_.state();
   setProgress(static_cast<int>(itemCount()) - 1);
-  session_.ui().Set_Busy(true);
+  services_.ui.Set_Busy(true);
   setStatus({});
   const DumpKind kind = dumpKindOfPool(PoolKind);
   // An item that never came (the instrument answered with another number) or came broken keeps what the tables
   // knew of its slot; otherwise the tables would refuse the whole bank and every item that did arrive were lost.
-  BankTables& banks = session_.banks();
+  BankTables& banks = services_.banks;
   (void)banks.Open_BankCache(PoolBank);
   std::vector<Bytes>& items = collection();
   const std::span<const Bytes> known = banks.slots(PoolBank).of(kind);
@@ -368,10 +363,10 @@ void ReceivePool::finishBank() {
     if (whyNotDumpOfKind(kind, items[s])) items[s] = known[s];
   }
   (void)banks.storeBlock(kind, PoolBank, items);
-  state.Link.ReceiveToPool = false;
+  state_.Link.ReceiveToPool = false;
   PoolComplete = true;
-  session_.ui().Set_Busy(false);
-  session_.bankChanged(kind, PoolBank, -1, {});
+  services_.ui.Set_Busy(false);
+  services_.session.bankChanged(kind, PoolBank, -1, {});
   if (PoolChainAll && PoolKind == PoolPrograms) {
     Start_BankReceive(PoolMixes);
   } else if (PoolChainAll && PoolKind == PoolMixes) {
@@ -382,23 +377,22 @@ void ReceivePool::finishBank() {
 }
 
 void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
-  AppState& state = session_.state();
   const std::optional<Byte> opcode = opcodeOf(message);
   if (!opcode) {
     return;
   }
-  const bool loaderOpen = state.Windows.MixLoaderOpen;
+  const bool loaderOpen = state_.Windows.MixLoaderOpen;
   switch (static_cast<Opcode>(*opcode)) {
     case Opcode::MixDump:
       if (message.size() == MixDumpLength) {
-        state.MixBuffer = message;
+        state_.MixBuffer = message;
         itemStatus_[0] = ItemStatus::Received;
         setProgress(1);
         PoolIndex = 1;
         setStatus(" Receiving Program Chn 1...");
-        session_.Dispatch_Received(message);
+        services_.session.Dispatch_Received(message);
         if (loaderOpen) {
-          session_.notify(CoreEvent::MixLoaderChanged);
+          services_.ui.Notify(CoreEvent::MixLoaderChanged);
         }
         startPacing();
         return;
@@ -410,12 +404,12 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
       if (c == 0) c = 1;
       if (message.size() == ProgramDumpLength && c <= 16) {
         const std::size_t entry = static_cast<std::size_t>(c - 1);
-        state.ProgramBuffer[entry] = message;
-        state.ProgramNames[entry] = Program_Name(message);
+        state_.ProgramBuffer[entry] = message;
+        state_.ProgramNames[entry] = Program_Name(message);
         itemStatus_[static_cast<std::size_t>(c)] = ItemStatus::Received;
-        session_.notify(CoreEvent::ProgramNamesChanged);
+        services_.ui.Notify(CoreEvent::ProgramNamesChanged);
         if (loaderOpen) {
-          session_.notify(CoreEvent::MixLoaderChanged);
+          services_.ui.Notify(CoreEvent::MixLoaderChanged);
         }
         setProgress(c + 1);
         PoolIndex = c + 1;
@@ -428,14 +422,14 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
     }
     case Opcode::EditEffectsDump:
       if (message.size() == EffectsDumpLength) {
-        session_.notify(CoreEvent::EffectsCacheCleared);
-        state.EffectsBuffer = message;
+        services_.ui.Notify(CoreEvent::EffectsCacheCleared);
+        state_.EffectsBuffer = message;
         itemStatus_.back() = ItemStatus::Received;
-        state.Link.ReceiveToPool = false;
+        state_.Link.ReceiveToPool = false;
         PoolComplete = true;
         Close();
         if (loaderOpen) {
-          session_.setMixLoaderStatus(" Mix, Programs and Effect Received!");
+          setMixLoaderStatus(" Mix, Programs and Effect Received!");
         }
         return;
       }
@@ -443,7 +437,7 @@ void ReceivePool::receiveMixWithPrograms(const Bytes& message) {
       break;
     default: return;  // other opcodes are not part of a current-mix receive
   }
-  if (PoolKind != PoolIdle && state.LastAnswer == 1) {
+  if (PoolKind != PoolIdle && state_.LastAnswer == 1) {
     startPacing();
   }
 }
@@ -460,7 +454,7 @@ void ReceivePool::keepPartial() {
 
 void ReceivePool::cancel() {
   keepPartial();
-  session_.state().Link.ReceiveToPool = false;
+  state_.Link.ReceiveToPool = false;
   PoolComplete = false;
   Close();
 }
@@ -471,27 +465,31 @@ void ReceivePool::Close() {
   }
   pacing_.stop();
   timeout_.stop();
-  session_.link().CancelDelayedSend();
-  AppState& state = session_.state();
-  const bool wasOpen = state.Windows.BankReceiveOpen || PoolKind != PoolIdle;
-  state.Link.ReceiveToPool = false;
+  services_.link.CancelDelayedSend();
+  const bool wasOpen = state_.Windows.BankReceiveOpen || PoolKind != PoolIdle;
+  state_.Link.ReceiveToPool = false;
   PoolKind = PoolIdle;
-  state.Windows.BankReceiveOpen = false;
+  state_.Windows.BankReceiveOpen = false;
   if (wasOpen) {
-    session_.notify(CoreEvent::PoolFinished);
+    services_.ui.Notify(CoreEvent::PoolFinished);
   }
 }
 
 void ReceivePool::setStatus(std::string text) {
   status_ = std::move(text);
-  session_.notify(CoreEvent::PoolProgress);
+  services_.ui.Notify(CoreEvent::PoolProgress);
+}
+
+void ReceivePool::setMixLoaderStatus(std::string text) {
+  mixLoaderStatus_ = std::move(text);
+  services_.ui.Notify(CoreEvent::MixLoaderChanged);
 }
 
 void ReceivePool::setProgress(int value) { progress_ = value; }
 
 void ReceivePool::Set_IntervalSlider(int value) {
   const int slider = std::clamp(value, 1, 40);
-  session_.state().TransferInterval[static_cast<std::size_t>(receiveState_)] = slider * 10;
+  state_.TransferInterval[static_cast<std::size_t>(receiveState_)] = slider * 10;
 }
 
 void ReceivePool::Default_Interval() {
@@ -499,7 +497,7 @@ void ReceivePool::Default_Interval() {
 }
 
 int ReceivePool::intervalSlider() const {
-  return session_.state().TransferInterval[static_cast<std::size_t>(receiveState_)] / 10;
+  return state_.TransferInterval[static_cast<std::size_t>(receiveState_)] / 10;
 }
 
 }  // namespace pw

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/files/bank_tables.h"
 #include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 #include "core/util/scheduler.h"
+#include "midi/midi_link.h"
 #include "session/app_state.h"
+#include "session/request_kinds.h"
+#include "session/user_interface.h"
 
 namespace pw {
-
-class Session;
 
 enum PoolKinds : int {
   PoolIdle = 0,
@@ -46,9 +48,37 @@ struct PartialBank {
   std::size_t receivedCount() const;
 };
 
+// The session's operations the pool calls.
+class PoolSession {
+ public:
+  // The question box; the answer also goes to LastAnswer.
+  virtual bool Ask(const std::string& text) = 0;
+  virtual void Set_OnLine(bool onLine) = 0;
+  virtual void Request_Dump(RequestKind kind, int number, bool toPool) = 0;
+  virtual void Send_BankSelect(int bank) = 0;
+  virtual void Send_ProgramChange(int program) = 0;
+  // The mix of a current-mix receive becomes the current mix as any received one does.
+  virtual void Dispatch_Received(Bytes message) = 0;
+  // A bank of the bank tables changed (slot -1: the whole bank).
+  virtual void bankChanged(DumpKind kind, int bank, int slot, std::string name) = 0;
+
+ protected:
+  ~PoolSession() = default;
+};
+
+// What the pool works with.
+struct PoolServices {
+  AppState& state;
+  MidiLink& link;
+  BankTables& banks;
+  UserInterface& ui;
+  Scheduler& scheduler;
+  PoolSession& session;
+};
+
 class ReceivePool {
  public:
-  explicit ReceivePool(Session& session);
+  explicit ReceivePool(PoolServices services);
   ~ReceivePool();
   ReceivePool(const ReceivePool&) = delete;
   ReceivePool& operator=(const ReceivePool&) = delete;
@@ -92,6 +122,8 @@ class ReceivePool {
   const std::vector<ItemStatus>& itemStatus() const { return itemStatus_; }
   const std::optional<PartialBank>& partialResult() const { return partial_; }
   int timeoutRetriesUsed() const { return retriesUsed_; }
+  // What the Mix Loader shows while a current-mix receive runs.
+  const std::string& mixLoaderStatus() const { return mixLoaderStatus_; }
 
  private:
   void openWindow(int kind, int bank, bool chained, int what);
@@ -109,12 +141,14 @@ class ReceivePool {
   // The question after an incomplete item; `shown` (if any) goes to the byte-dump window.
   void askAgain(const std::string& question, const Bytes* shown = nullptr);
   void setStatus(std::string text);
+  void setMixLoaderStatus(std::string text);
   void setProgress(int value);
   std::size_t itemCount() const;
   std::size_t expectedLength() const;
   std::vector<Bytes>& collection();
 
-  Session& session_;
+  PoolServices services_;
+  AppState& state_;
   std::vector<Bytes> programs_;
   std::vector<Bytes> mixes_;
   std::vector<Bytes> effects_;
@@ -123,6 +157,7 @@ class ReceivePool {
   int receiveState_ = TransferUserPrograms;
   std::string caption_;
   std::string status_;
+  std::string mixLoaderStatus_;
   bool startVisible_ = true;
   int progress_ = 0;
   int progressMaximum_ = 127;

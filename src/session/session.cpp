@@ -17,9 +17,11 @@ Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, Se
       sendQueue_(scheduler, [this](const Bytes& message) { link_.SendSysEx(message); }),
       writeTimer_(scheduler),
       globalsSaveTimer_(scheduler),
-      pool_(*this),
-      trouble_(*this),
-      transmit_(*this) {
+      pool_(PoolServices{
+          .state = state_, .link = link_, .banks = banks_, .ui = ui_, .scheduler = scheduler_, .session = *this}),
+      trouble_(CheckServices{
+          .state = state_, .link = link_, .global = global_, .ui = ui_, .scheduler = scheduler_, .session = *this}),
+      transmit_(TransmitServices{.state = state_, .link = link_, .banks = banks_, .ui = ui_, .session = *this}) {
   wireIntake();
   ui_.Hold_InputOf(&link_);
   undo_.Changed = [this] { notify(CoreEvent::UndoChanged); };

@@ -29,6 +29,7 @@
 #include "session/clipboards.h"
 #include "session/communication_check.h"
 #include "session/receive_pool.h"
+#include "session/request_kinds.h"
 #include "session/send_queue.h"
 #include "session/undo_history.h"
 #include "session/user_interface.h"
@@ -40,18 +41,6 @@ struct SessionPaths {
   std::filesystem::path settingsFile;  // patchwright.ini
   std::filesystem::path dataFolder;    // bank caches, name files
   std::filesystem::path factoryData;   // the project's data/ folder (model name tables)
-};
-
-// Kinds of Request_Dump.
-enum RequestKind : int {
-  RequestDeviceInquiry = 0,
-  RequestEditProgram = 1,  // 03 with 0 in Program mode, channel + 1 in Mix mode
-  RequestEditMix = 2,      // 0F 64
-  RequestEditEffects = 3,  // 09 EditMode
-  RequestGlobal = 4,       // 0B
-  RequestUserProgram = 5,  // 01 n
-  RequestMix = 6,          // 0F n
-  RequestUserEffects = 7,  // 07 n
 };
 
 // Which bank slot changed last, for the bank windows' Refresh_Bank (BankChanged).
@@ -68,7 +57,7 @@ struct SessionHooks {
   std::function<void(const Bytes& global)> SaveGlobals;         // SaveG of the global settings window
 };
 
-class Session {
+class Session final : public PoolSession, public CheckSession, public TransmitSession {
  public:
   static constexpr Milliseconds WriteStepInterval{100};  // the program write window's two steps in Mix mode
 
@@ -106,12 +95,11 @@ class Session {
   const BankChange& lastBankChange() const { return lastBankChange_; }
   const std::string& setupCaption() const { return setupCaption_; }
   const std::string& globalCaption() const { return globalCaption_; }
-  const std::string& mixLoaderStatus() const { return mixLoaderStatus_; }
 
   // ---- Start-up, settings, model, mode, ON-LINE.
   // Settings file to state (nullopt: the file is missing or empty, the first run) and back.
   bool Read_Settings();
-  void Write_Settings();
+  void Write_Settings() override;
   Settings currentSettings() const;
   void applySettings(const Settings& settings);
   // Loads the model's name tables and the preset names; the main caption is "Patchwright (" + menu caption + ")".
@@ -119,32 +107,32 @@ class Session {
   std::string mainCaption() const;
   // The QS Model menu: a different model is stored and the user told to restart (true: the program ends now).
   bool Change_Model(int model);
-  void Switch_Mode(QsMode mode);
+  void Switch_Mode(QsMode mode) override;
   void Toggle_OnLine();
-  void Set_OnLine(bool onLine);
+  void Set_OnLine(bool onLine) override;
   // The main window's receive-current (program, mix or effects), Initialize and the exit step.
   void Receive_Current(DumpKind kind);
   void Initialize(DumpKind kind);
   void Shutdown();
   // The MIDI setup window's "Start" (tick both QS enable boxes, reopen the ports, write the settings, ask the
   // device who it is) and "Stop".
-  void MidiSetup_Start();
+  void MidiSetup_Start() override;
   void MidiSetup_Stop();
 
   // ---- Requests and receive dispatch.
-  void Request_Dump(RequestKind kind, int number = 0, bool toPool = false);
-  void Send_BankSelect(int bank);
-  void Send_ProgramChange(int program);
+  void Request_Dump(RequestKind kind, int number = 0, bool toPool = false) override;
+  void Send_BankSelect(int bank) override;
+  void Send_ProgramChange(int program) override;
   void Send_ModeSelect();
-  void Dispatch_Received(Bytes message);
+  void Dispatch_Received(Bytes message) override;
   // Asks the user with the question box; the answer goes to LastAnswer.
-  bool Ask(const std::string& text);
+  bool Ask(const std::string& text) override;
 
   // ---- Live parameter edits. Each stores the value, marks the program edited where it says so, writes its status
   // text, records an undo step and sends the edit (or queues it).
   void Send_GlobalParam(int field, int value);
   // The same edit made by the program itself (mode switch, troubleshooting): not an undo step.
-  void sendGlobalParamWithoutUndo(int field, int value);
+  void sendGlobalParamWithoutUndo(int field, int value) override;
   void Send_SoundParam(int field, int value);
   void Send_WaveGroup(int value);
   void Send_SoundMode(int mode);
@@ -227,11 +215,7 @@ class Session {
   // ---- Helpers the cooperating parts share.
   void notify(CoreEvent event) { ui_.Notify(event); }
   void status(const std::string& text) { ui_.Set_Status(text); }
-  void bankChanged(DumpKind kind, int bank, int slot, std::string name);
-  void setMixLoaderStatus(std::string text) {
-    mixLoaderStatus_ = std::move(text);
-    notify(CoreEvent::MixLoaderChanged);
-  }
+  void bankChanged(DumpKind kind, int bank, int slot, std::string name) override;
   Bytes& currentProgramBuffer() { return state_.ProgramBuffer[static_cast<std::size_t>(state_.CurrentChannel)]; }
   void sendSysEx(ByteView message) { link_.SendSysEx(message); }
   void sendShort(const ShortMessage& message) { link_.SendShort(message); }
@@ -285,7 +269,6 @@ class Session {
   BankChange lastBankChange_;
   std::string setupCaption_;
   std::string globalCaption_;
-  std::string mixLoaderStatus_;
   int programWriteSlot_ = -1;
   int mixWriteSlot_ = -1;
   int effectsWriteSlot_ = -1;

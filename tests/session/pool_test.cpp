@@ -73,7 +73,7 @@ TEST_F(VirtualQsSessionTest, CurrentMixWithItsProgramsAndEffects) {
     EXPECT_EQ(program.size(), ProgramDumpLength);
   }
   EXPECT_EQ(state.EffectsBuffer.size(), EffectsDumpLength);
-  EXPECT_EQ(session.mixLoaderStatus(), " Mix, Programs and Effect Received!");
+  EXPECT_EQ(session.pool().mixLoaderStatus(), " Mix, Programs and Effect Received!");
   EXPECT_EQ(ui.count(CoreEvent::EffectsCacheCleared), 1u);
 }
 
