@@ -89,6 +89,9 @@ struct AppState {
   int EffectsBank = 0;
   int EffectsNumber = 0;
   Bytes GlobalBuffer;
+  // The program and mix loaded last from a single-item file or received: what the libraries' Add Current offers.
+  Bytes LastProgram;
+  Bytes LastMix;
 
   // Routing of the next received dump; set by whoever asks, cleared by the dispatcher.
   bool SaveProgramOnReceive = false;

@@ -16,6 +16,7 @@ void Session::Dispatch_Received(Bytes message) {
       case Opcode::EditProgramDump:
         if (length == ProgramDumpLength) {
           currentProgramBuffer() = message;
+          s.LastProgram = message;
           Load_Program();
           if (s.SaveProgramOnReceive) {
             saveOnReceive(DumpKind::Program, message);
@@ -62,6 +63,7 @@ void Session::Dispatch_Received(Bytes message) {
       case Opcode::MixDump:
         if (length == MixDumpLength) {
           s.MixBuffer = message;
+          s.LastMix = message;
           Load_Mix();
           if (s.SaveMixOnReceive) {
             saveOnReceive(DumpKind::Mix, message);

@@ -379,6 +379,9 @@ void Session::Send_EffectsConfig(int configuration) {
   const int old = effects_.Params[EffectsConfigParam];
   effects_.Params[EffectsConfigParam] = static_cast<std::int16_t>(configuration);
   state_.EffectsShownConfig = configuration >= 0 && configuration <= 4 ? configuration : -1;
+  if (effectsEdited_.size() == EffectsDumpLength) {
+    (void)Put_EffectsParam(effectsEdited_, configuration, EffectsConfigParam, configuration);
+  }
   recordValueStep(
       "FX Configuration", "", [this, old] { Send_EffectsConfig(old); },
       [this, configuration] { Send_EffectsConfig(configuration); });

@@ -171,7 +171,7 @@ void Session::Paste_Sound(int sound) {
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
-  Bytes before = currentItem(DumpKind::Program);
+  Bytes before = Current_Item(DumpKind::Program);
   Paste_SoundIntoRecord(program_, sound);
   afterSoundPaste("Paste Sound", std::move(before));
 }
@@ -180,7 +180,7 @@ bool Session::Paste_SoundText(std::string_view text, int sound) {
   if (sound < 0 || sound >= SoundCount) {
     return false;
   }
-  Bytes before = currentItem(DumpKind::Program);
+  Bytes before = Current_Item(DumpKind::Program);
   if (!Paste_SoundTextIntoRecord(text, program_, sound)) {
     return false;
   }
@@ -192,7 +192,7 @@ void Session::Init_Sound(int sound) {
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
-  Bytes before = currentItem(DumpKind::Program);
+  Bytes before = Current_Item(DumpKind::Program);
   Init_SoundIntoRecord(program_, sound);
   afterSoundPaste("Initialize Sound", std::move(before));
 }

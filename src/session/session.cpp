@@ -187,6 +187,19 @@ void Session::Switch_Mode(QsMode mode) {
   }
 }
 
+void Session::Select_Channel(int channel) {
+  if (!state_.mixMode() || channel < 0 || channel >= ChannelCount) {
+    return;
+  }
+  const std::size_t entry = static_cast<std::size_t>(channel);
+  state_.CurrentChannel = channel;
+  const MixChannelRow& row = mix_.Channels[entry];
+  state_.ChannelProgramNumber[entry] = row[MixParam::Program];
+  state_.ChannelBank[entry] = row[MixParam::Bank];
+  notify(CoreEvent::ChannelSelected);
+  Receive_Current(DumpKind::Program);
+}
+
 void Session::Set_OnLine(bool onLine) {
   if (onLine == !state_.offLine()) {
     return;
@@ -200,21 +213,6 @@ void Session::Toggle_OnLine() {
     ui_.Show_Message(std::string(" Patchwright set to OFF-LINE mode.") + NEWLINE + "No messages will be sent to QS!");
   }
   notify(CoreEvent::OnLineChanged);
-}
-
-void Session::Receive_Current(DumpKind kind) {
-  if (state_.filling()) {
-    return;
-  }
-  switch (kind) {
-    case DumpKind::Program: Request_Dump(RequestEditProgram, state_.CurrentChannel); break;
-    case DumpKind::Mix:
-      link_.CancelDelayedSend();
-      Request_Dump(RequestEditMix);
-      break;
-    case DumpKind::Effects: Request_Dump(RequestEditEffects); break;
-    case DumpKind::Global: break;
-  }
 }
 
 void Session::MidiSetup_Start() {

@@ -108,10 +108,11 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // The QS Model menu: a different model is stored and the user told to restart (true: the program ends now).
   bool Change_Model(int model);
   void Switch_Mode(QsMode mode) override;
+  // Mix mode: another channel becomes the current one; its origin is taken from the mix and its program asked for.
+  void Select_Channel(int channel);
   void Toggle_OnLine();
   void Set_OnLine(bool onLine) override;
-  // The main window's receive-current (program, mix or effects), Initialize and the exit step.
-  void Receive_Current(DumpKind kind);
+  // Initialize (the main window's, for program, mix or effects) and the exit step.
   void Initialize(DumpKind kind);
   void Shutdown();
   // The MIDI setup window's "Start" (tick both QS enable boxes, reopen the ports, write the settings, ask the
@@ -182,11 +183,25 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Send_MixChannel(int channel);
   void Init_MixChannel(int channel);
 
+  // ---- The main window's commands on the current program, mix or effects.
+  // The item as the editor shows it, live edits packed in; empty while none is loaded.
+  Bytes Current_Item(DumpKind kind) const;
+  bool Has_CurrentItem(DumpKind kind) const;
+  void Receive_Current(DumpKind kind);
+  // OFF-LINE (and always for the mix) the current item is saved at once; ON-LINE the program and effects are
+  // first asked from the instrument and saved when they arrive.
+  void Save_Current(DumpKind kind);
+  // Sends the current item into the instrument's edit buffer.
+  void Transmit_Current(DumpKind kind);
+  // Puts the current item on its clipboard; ON-LINE the effects are asked from the instrument first.
+  void Copy_Current(DumpKind kind);
+  // A single-item file of the kind into the edit buffer, asked for until one of that kind is chosen.
+  void Load_SingleItem(DumpKind kind);
+
   // ---- Transfers and clipboards.
   void Send_AsEditBuffer(Bytes& dump);
   void Write_ToSlot(Bytes& dump, int slot);
   bool Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::string& name, bool emptyFirst);
-  void Copy_Current(DumpKind kind);  // the main window's Copy: from the device for effects, else the buffer
   void Paste_FromClipboard(DumpKind kind);
   void PasteWrite_FromClipboard(DumpKind kind, int slot);
   // Puts a dump into its buffer, sends it as the edit buffer and loads it (files, libraries, bank windows).
@@ -242,7 +257,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void finishEffectsWrite();
   void copyEffectsReceived();
   void saveOnReceive(DumpKind kind, const Bytes& dump);
-  Bytes currentItem(DumpKind kind) const;
+  Bytes* bufferOf(DumpKind kind);  // the buffer of the current program, the mix or the effects
   void recordValueStep(std::string text, std::string key, std::function<void()> undo, std::function<void()> redo);
   void recordBufferStep(const std::string& text, DumpKind kind, int channel, Bytes before, Bytes after);
   void restoreBuffer(DumpKind kind, int channel, const Bytes& dump);

@@ -128,20 +128,9 @@ bool Session::Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::stri
   clipboard.items.push_front(dump);
   clipboard.newestName = shownName;
   clipboard.hasEntry = true;
+  notify(CoreEvent::ClipboardChanged);
   status((kind == DumpKind::Effects ? " Copied FX: " : " Copied: ") + shownName);
   return true;
-}
-
-void Session::Copy_Current(DumpKind kind) {
-  switch (kind) {
-    case DumpKind::Program: Copy_ToClipboard(kind, currentProgramBuffer(), {}, true); break;
-    case DumpKind::Mix: Copy_ToClipboard(kind, state_.MixBuffer, {}, true); break;
-    case DumpKind::Effects:
-      state_.CopyEffectsOnReceive = true;
-      Request_Dump(RequestEditEffects);
-      break;
-    default: break;
-  }
 }
 
 void Session::copyEffectsReceived() {
@@ -158,7 +147,7 @@ void Session::Paste_FromClipboard(DumpKind kind) {
   if (!clipboard.hasEntry || clipboard.newest() == nullptr) {
     return;
   }
-  const Bytes before = currentItem(kind);
+  const Bytes before = Current_Item(kind);
   const int channel = state_.CurrentChannel;
   switch (kind) {
     case DumpKind::Program:
@@ -194,10 +183,7 @@ void Session::PasteWrite_FromClipboard(DumpKind kind, int slot) {
   if (!clipboard.hasEntry || clipboard.newest() == nullptr || slot < 0) {
     return;
   }
-  Bytes* buffer = kind == DumpKind::Program   ? &currentProgramBuffer()
-                  : kind == DumpKind::Mix     ? &state_.MixBuffer
-                  : kind == DumpKind::Effects ? &state_.EffectsBuffer
-                                              : nullptr;
+  Bytes* buffer = bufferOf(kind);
   if (buffer == nullptr) {
     return;
   }
@@ -214,10 +200,10 @@ void Session::Load_IntoEditBuffer(const Bytes& dump) {
   if (!kind) {
     return;
   }
-  const Bytes before = currentItem(*kind);
+  const Bytes before = Current_Item(*kind);
   restoreBuffer(*kind, state_.CurrentChannel, dump);
   const char* text = *kind == DumpKind::Program ? "Load Program" : *kind == DumpKind::Mix ? "Load Mix" : "Load FX";
-  recordBufferStep(text, *kind, state_.CurrentChannel, before, currentItem(*kind));
+  recordBufferStep(text, *kind, state_.CurrentChannel, before, Current_Item(*kind));
 }
 
 void Session::Initialize(DumpKind kind) {
@@ -225,7 +211,7 @@ void Session::Initialize(DumpKind kind) {
     return;
   }
   ui_.Set_Busy(true);
-  const Bytes before = currentItem(kind);
+  const Bytes before = Current_Item(kind);
   restoreBuffer(kind, state_.CurrentChannel, defaultDump(kind));
   ui_.Set_Busy(false);
   status(kind == DumpKind::Program ? " Program Initialized"
@@ -234,24 +220,10 @@ void Session::Initialize(DumpKind kind) {
   const char* text = kind == DumpKind::Program ? "Initialize Program"
                      : kind == DumpKind::Mix   ? "Initialize Mix"
                                                : "Initialize FX";
-  recordBufferStep(text, kind, state_.CurrentChannel, before, currentItem(kind));
+  recordBufferStep(text, kind, state_.CurrentChannel, before, Current_Item(kind));
 }
 
 // ---- Undo of whole items.
-
-Bytes Session::currentItem(DumpKind kind) const {
-  switch (kind) {
-    case DumpKind::Program:
-      // Live edits live in the record, not in the buffer: the packed record is what the instrument holds.
-      if (state_.ProgramBuffer[static_cast<std::size_t>(state_.CurrentChannel)].size() == ProgramDumpLength) {
-        return Pack_Program(program_, state_.QsModel);
-      }
-      return {};
-    case DumpKind::Mix: return state_.MixBuffer.size() == MixDumpLength ? Pack_Mix(mix_) : Bytes{};
-    case DumpKind::Effects: return effectsEdited_.size() == EffectsDumpLength ? effectsEdited_ : Bytes{};
-    default: return {};
-  }
-}
 
 void Session::restoreBuffer(DumpKind kind, int channel, const Bytes& dump) {
   switch (kind) {

@@ -47,6 +47,8 @@ enum class CoreEvent {
   BankReceiveOpened,    // the bank receive window opens (Session::pool() has its caption and state)
   BankTransmitOpened,   // the bank transmit window opens (Session::bankTransmit() has its lists)
   CaptionChanged,       // the main, MIDI setup or global settings caption changed
+  ClipboardChanged,     // an item clipboard took a new entry
+  ChannelSelected,      // CurrentChannel is another mix channel
 };
 
 class UserInterface {

@@ -130,6 +130,7 @@ TEST_F(ScriptedSessionTest, MixWriteRenamesRequestsAndWritesThePackedMix) {
 TEST_F(ScriptedSessionTest, CopyAndPasteProgram) {
   const Bytes dump = programDump(0x02, 0, 0x21);
   state.ProgramBuffer[0] = dump;
+  session.Load_Program();
   session.Copy_Current(DumpKind::Program);
   EXPECT_EQ(ui.lastStatus(), " Copied: " + Program_Name(dump));
   state.ProgramBuffer[0] = programDump(0x02, 0, 0x22);
@@ -156,6 +157,7 @@ TEST_F(ScriptedSessionTest, CopyRefusesIncompleteData) {
 TEST_F(ScriptedSessionTest, PasteWriteToASlot) {
   const Bytes mix = mixDump(100);
   state.MixBuffer = mix;
+  session.Load_Mix();
   session.Copy_Current(DumpKind::Mix);
   device.expect(readdress(mix, 0x0E, 7));
   session.PasteWrite_FromClipboard(DumpKind::Mix, 7);

@@ -15,14 +15,15 @@
 
 #include "core/dm/drum_kit_file.h"
 #include "core/mix/mix_fields.h"
+#include "core/global/global_fields.h"
 #include "core/models/model_info.h"
 #include "gui/app/data_paths.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
 #include "gui/performance/note_keys.h"
 #include "gui/shell/about_box.h"
-#include "gui/shell/current_item_commands.h"
 #include "gui/shell/help_window.h"
+#include "gui/shell/item_menu_captions.h"
 #include "gui/shell/panel_bar.h"
 #include "gui/shell/status_fields.h"
 #include "gui/shell/toolbar_icons.h"
@@ -191,10 +192,10 @@ void MainWindow::buildToolbar() {
   };
   on("prgmode", [this] { Switch_Mode(QsMode::Program); });
   on("mixmode", [this] { Switch_Mode(QsMode::Mix); });
-  on("openfile", [this, kindOfMode] { Load_SingleItem(session_, kindOfMode()); });
-  on("savefile", [this, kindOfMode] { Save_Current(session_, kindOfMode()); });
-  on("receive", [this, kindOfMode] { Receive_Current(session_, kindOfMode()); });
-  on("transmit", [this, kindOfMode] { Transmit_Current(session_, kindOfMode()); });
+  on("openfile", [this, kindOfMode] { session_.Load_SingleItem(kindOfMode()); });
+  on("savefile", [this, kindOfMode] { session_.Save_Current(kindOfMode()); });
+  on("receive", [this, kindOfMode] { session_.Receive_Current(kindOfMode()); });
+  on("transmit", [this, kindOfMode] { session_.Transmit_Current(kindOfMode()); });
   on("writemix", [this] { open(windows::MixWrite); });
   on("writeprg", [this] { open(windows::ProgramWrite); });
   on("effect", [this] { open(windows::EffectsEditor); });
@@ -311,26 +312,25 @@ void MainWindow::buildMixMenu() {
   });
   gates_.back().opens = windows::MixSelect;
   addEntry(
-      m, QStringLiteral("&Copy"), "mnuMixCopy", {}, [this] { Copy_Current(session_, DumpKind::Mix); },
-      [this] { return hasCompleteItem(session_, DumpKind::Mix); });
+      m, QStringLiteral("&Copy"), "mnuMixCopy", {}, [this] { session_.Copy_Current(DumpKind::Mix); },
+      [this] { return session_.Has_CurrentItem(DumpKind::Mix); });
   addEntry(
-      m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { Paste_Current(session_, DumpKind::Mix); },
+      m, QStringLiteral("&Paste"), "mnuMixPaste", {}, [this] { session_.Paste_FromClipboard(DumpKind::Mix); },
       [this] { return session_.clipboards().MixClipboard.hasEntry; });
-  addEntry(m, QStringLiteral("&Initialize"), "mnuMixInit", {}, [this] { Initialize_Current(session_, DumpKind::Mix); });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuMixInit", {}, [this] { session_.Initialize(DumpKind::Mix); });
   m->addSeparator();
   addEntry(m, QStringLiteral("&Receive Current Mix"), "mnuMixReceive", {},
-           [this] { Receive_Current(session_, DumpKind::Mix); });
+           [this] { session_.Receive_Current(DumpKind::Mix); });
   addEntry(m, QStringLiteral("&Transmit Current Mix"), "mnuMixTransmit", {},
-           [this] { Transmit_Current(session_, DumpKind::Mix); });
+           [this] { session_.Transmit_Current(DumpKind::Mix); });
   addOpener(m, QStringLiteral("&Write Mix To QS"), "mnuMixWrite", {}, windows::MixWrite);
   m->addSeparator();
   addEntry(m, QStringLiteral("&Load Single Mix from Disk"), "mnuMixLoad", {},
-           [this] { Load_SingleItem(session_, DumpKind::Mix); });
+           [this] { session_.Load_SingleItem(DumpKind::Mix); });
   addEntry(m, QStringLiteral("S&ave Current Mix to Disk"), "mnuMixSave", {},
-           [this] { Save_Current(session_, DumpKind::Mix); });
+           [this] { session_.Save_Current(DumpKind::Mix); });
   m->addSeparator();
   addOpener(m, QStringLiteral("&Mix Library"), "mnuMixLibrary", {}, windows::MixLibrary);
-  connect(m, &QMenu::aboutToShow, this, [this] { prepareItemMenu(DumpKind::Mix); });
 }
 
 void MainWindow::buildProgramMenu() {
@@ -342,13 +342,12 @@ void MainWindow::buildProgramMenu() {
   gates_.back().opens = windows::ProgramSelect;
   addOpener(m, QStringLiteral("Program Mixer"), "mnuProgramMixer", {}, windows::ProgramMixer);
   addEntry(
-      m, QStringLiteral("&Copy"), "mnuProgramCopy", {}, [this] { Copy_Current(session_, DumpKind::Program); },
-      [this] { return hasCompleteItem(session_, DumpKind::Program); });
+      m, QStringLiteral("&Copy"), "mnuProgramCopy", {}, [this] { session_.Copy_Current(DumpKind::Program); },
+      [this] { return session_.Has_CurrentItem(DumpKind::Program); });
   addEntry(
-      m, QStringLiteral("&Paste"), "mnuProgramPaste", {}, [this] { Paste_Current(session_, DumpKind::Program); },
+      m, QStringLiteral("&Paste"), "mnuProgramPaste", {}, [this] { session_.Paste_FromClipboard(DumpKind::Program); },
       [this] { return session_.clipboards().ProgramClipboard.hasEntry; });
-  addEntry(m, QStringLiteral("&Initialize"), "mnuProgramInit", {},
-           [this] { Initialize_Current(session_, DumpKind::Program); });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuProgramInit", {}, [this] { session_.Initialize(DumpKind::Program); });
   QMenu* edit = m->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuProgramEdit"));
   edit->menuAction()->setObjectName(QStringLiteral("mnuProgramEditTitle"));
@@ -360,19 +359,18 @@ void MainWindow::buildProgramMenu() {
   addOpener(edit, QStringLiteral("&Modulation"), "mnuEditModulation", {}, windows::Modulation);
   m->addSeparator();
   addEntry(m, QStringLiteral("&Receive Current Program"), "mnuProgramReceive", {},
-           [this] { Receive_Current(session_, DumpKind::Program); });
+           [this] { session_.Receive_Current(DumpKind::Program); });
   addEntry(m, QStringLiteral("&Transmit Current Program"), "mnuProgramTransmit", {},
-           [this] { Transmit_Current(session_, DumpKind::Program); });
+           [this] { session_.Transmit_Current(DumpKind::Program); });
   addOpener(m, QStringLiteral("&Write Program To QS"), "mnuProgramWrite", {}, windows::ProgramWrite);
   m->addSeparator();
   addEntry(m, QStringLiteral("&Load Single Program from Disk"), "mnuProgramLoad", {},
-           [this] { Load_SingleItem(session_, DumpKind::Program); });
+           [this] { session_.Load_SingleItem(DumpKind::Program); });
   addEntry(m, QStringLiteral("S&ave Current Program to Disk"), "mnuProgramSave", {},
-           [this] { Save_Current(session_, DumpKind::Program); });
+           [this] { session_.Save_Current(DumpKind::Program); });
   m->addSeparator();
   addOpener(m, QStringLiteral("P&rogram Library"), "mnuProgramLibrary", {}, windows::ProgramLibrary);
   addOpener(m, QStringLiteral("S&ound Library"), "mnuSoundLibrary", {}, windows::SoundLibrary);
-  connect(m, &QMenu::aboutToShow, this, [this] { prepareItemMenu(DumpKind::Program); });
 }
 
 void MainWindow::buildEffectMenu() {
@@ -382,23 +380,22 @@ void MainWindow::buildEffectMenu() {
     open(windows::EffectsSelect);
   });
   gates_.back().opens = windows::EffectsSelect;
-  addEntry(m, QStringLiteral("&Copy FX"), "mnuEffectCopy", {}, [this] { Copy_Current(session_, DumpKind::Effects); });
+  addEntry(m, QStringLiteral("&Copy FX"), "mnuEffectCopy", {}, [this] { session_.Copy_Current(DumpKind::Effects); });
   addEntry(
-      m, QStringLiteral("&Paste FX"), "mnuEffectPaste", {}, [this] { Paste_Current(session_, DumpKind::Effects); },
+      m, QStringLiteral("&Paste FX"), "mnuEffectPaste", {}, [this] { session_.Paste_FromClipboard(DumpKind::Effects); },
       [this] { return session_.clipboards().EffectsClipboard.hasEntry; });
-  addEntry(m, QStringLiteral("&Initialize"), "mnuEffectInit", {},
-           [this] { Initialize_Current(session_, DumpKind::Effects); });
+  addEntry(m, QStringLiteral("&Initialize"), "mnuEffectInit", {}, [this] { session_.Initialize(DumpKind::Effects); });
   m->addSeparator();
   addEntry(m, QStringLiteral("&Receive Current FX"), "mnuEffectReceive", {},
-           [this] { Receive_Current(session_, DumpKind::Effects); });
+           [this] { session_.Receive_Current(DumpKind::Effects); });
   addEntry(m, QStringLiteral("&Transmit Current FX"), "mnuEffectTransmit", {},
-           [this] { Transmit_Current(session_, DumpKind::Effects); });
+           [this] { session_.Transmit_Current(DumpKind::Effects); });
   addOpener(m, QStringLiteral("&Write"), "mnuEffectWrite", {}, windows::EffectsWrite);
   m->addSeparator();
   addEntry(m, QStringLiteral("&Load FX from Disk"), "mnuEffectLoad", {},
-           [this] { Load_SingleItem(session_, DumpKind::Effects); });
+           [this] { session_.Load_SingleItem(DumpKind::Effects); });
   addEntry(m, QStringLiteral("S&ave Current Effect"), "mnuEffectSave", {},
-           [this] { Save_Current(session_, DumpKind::Effects); });
+           [this] { session_.Save_Current(DumpKind::Effects); });
   m->addSeparator();
   addOpener(m, QStringLiteral("&Effect Editor"), "mnuEffectEditor", {}, windows::EffectsEditor);
   addOpener(m, QStringLiteral("Effect &Librarian"), "mnuEffectLibrary", QKeySequence(QStringLiteral("Ctrl+X")),
@@ -479,15 +476,12 @@ void MainWindow::Refresh_Actions() {
     piano->setCheckable(true);
     piano->setChecked(pianoSlot_->isVisible());
   }
-}
-
-void MainWindow::prepareItemMenu(DumpKind kind) {
-  const bool mix = kind == DumpKind::Mix;
-  QAction* copy = action(mix ? QStringLiteral("mnuMixCopy") : QStringLiteral("mnuProgramCopy"));
-  QAction* paste = action(mix ? QStringLiteral("mnuMixPaste") : QStringLiteral("mnuProgramPaste"));
-  copy->setText(hasCompleteItem(session_, kind) ? qText(copyCaption(session_, kind)) : QStringLiteral("&Copy"));
-  paste->setText(session_.clipboards().of(kind).hasEntry ? qText(pasteCaption(session_, kind))
-                                                         : QStringLiteral("&Paste"));
+  for (const DumpKind kind : {DumpKind::Program, DumpKind::Mix}) {
+    const bool mix = kind == DumpKind::Mix;
+    action(mix ? QStringLiteral("mnuMixCopy") : QStringLiteral("mnuProgramCopy"))->setText(copyCaption(session_, kind));
+    action(mix ? QStringLiteral("mnuMixPaste") : QStringLiteral("mnuProgramPaste"))
+        ->setText(pasteCaption(session_, kind));
+  }
 }
 
 void MainWindow::refreshCaption() { setWindowTitle(qText(session_.mainCaption())); }
@@ -522,9 +516,19 @@ void MainWindow::refreshProgramNames() {
 void MainWindow::onCoreEvent(CoreEvent event) {
   switch (event) {
     case CoreEvent::ModeChanged: onModeChanged(); break;
-    case CoreEvent::ProgramNamesChanged:
+    case CoreEvent::ProgramNamesChanged: refreshProgramNames(); break;
     case CoreEvent::ProgramLoaded:
-    case CoreEvent::MixLoaded: refreshProgramNames(); break;
+    case CoreEvent::MixLoaded:
+      refreshProgramNames();
+      Refresh_Actions();
+      break;
+    // Copy and Paste follow what is loaded and what the clipboards hold at once, not only when a menu opens.
+    case CoreEvent::EffectsLoaded:
+    case CoreEvent::ClipboardChanged: Refresh_Actions(); break;
+    case CoreEvent::ChannelSelected:
+      panel_->setCurrentChannel(session_.state().CurrentChannel);
+      Q_EMIT channelSelected(session_.state().CurrentChannel);
+      break;
     case CoreEvent::OnLineChanged: refreshOnLineEntry(); break;
     case CoreEvent::CaptionChanged: refreshCaption(); break;
     default: break;
@@ -570,19 +574,7 @@ void MainWindow::Switch_Mode(QsMode mode) { session_.Switch_Mode(mode); }
 
 void MainWindow::Toggle_OnLine() { session_.Toggle_OnLine(); }
 
-void MainWindow::Select_Channel(int channel) {
-  AppState& s = session_.state();
-  if (!s.mixMode() || channel < 0 || channel >= ChannelCount) {
-    return;
-  }
-  s.CurrentChannel = channel;
-  const auto& row = session_.mix().Channels[static_cast<std::size_t>(channel)];
-  s.ChannelProgramNumber[static_cast<std::size_t>(channel)] = row[MixParam::Program];
-  s.ChannelBank[static_cast<std::size_t>(channel)] = row[MixParam::Bank];
-  panelBar().setCurrentChannel(channel);
-  Q_EMIT channelSelected(channel);
-  Receive_Current(session_, DumpKind::Program);
-}
+void MainWindow::Select_Channel(int channel) { session_.Select_Channel(channel); }
 
 void MainWindow::Open_MidiSetup() {
   if (!registry_->canOpen(windows::MidiSetup)) {

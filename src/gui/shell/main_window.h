@@ -111,7 +111,6 @@ class MainWindow final : public QMainWindow {
   void showModel();  // the model's menu entry ticked and the caption naming it
   void refreshOnLineEntry();
   void placeModeWindows();
-  void prepareItemMenu(DumpKind kind);
 
   bool modeChosen() const;
   bool mixMode() const;

@@ -1,0 +1,34 @@
+#include "gui/shell/item_menu_captions.h"
+
+namespace pw::gui {
+
+namespace {
+
+QString trimmedName(std::string name) {
+  while (!name.empty() && name.back() == ' ') {
+    name.pop_back();
+  }
+  return QString::fromStdString(name);
+}
+
+}  // namespace
+
+QString copyCaption(const Session& session, DumpKind kind) {
+  if (!session.Has_CurrentItem(kind)) {
+    return QStringLiteral("&Copy");
+  }
+  const AppState& s = session.state();
+  const std::string& name =
+      kind == DumpKind::Mix ? s.MixName : s.ProgramNames[static_cast<std::size_t>(s.CurrentChannel)];
+  return QStringLiteral("&Copy:  ") + trimmedName(name);
+}
+
+QString pasteCaption(Session& session, DumpKind kind) {
+  const ItemClipboard& clipboard = session.clipboards().of(kind);
+  if (!clipboard.hasEntry) {
+    return QStringLiteral("&Paste");
+  }
+  return QStringLiteral("&Paste ") + trimmedName(clipboard.newestName);
+}
+
+}  // namespace pw::gui
