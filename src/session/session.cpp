@@ -136,6 +136,7 @@ bool Session::Change_Model(int model) {
     Apply_Model();
     return false;
   }
+  All_NotesOff();
   state_.QsModel = model;
   ui_.Show_Message(std::string("QS Model Setting has changed.") + NEWLINE + "Please restart Patchwright");
   return true;
@@ -218,12 +219,14 @@ void Session::Toggle_OnLine() {
 void Session::MidiSetup_Start() {
   state_.Link.MidiInQsEnabled = true;
   state_.Link.MidiOutQsEnabled = true;
+  All_NotesOff();  // the ports close before they open again
   link_.Open_Ports();
   Write_Settings();
   Send_DeviceInquiry(InquiryTarget::Setup);
 }
 
 void Session::MidiSetup_Stop() {
+  All_NotesOff();
   link_.Close_Ports();
   Send_DeviceInquiry(InquiryTarget::Setup);
 }
@@ -231,6 +234,7 @@ void Session::MidiSetup_Stop() {
 void Session::Shutdown() {
   Write_Settings();
   pool_.Close();
+  All_NotesOff();
   link_.Close_Ports();
 }
 

@@ -28,6 +28,7 @@
 #include "session/bank_transmit.h"
 #include "session/clipboards.h"
 #include "session/communication_check.h"
+#include "session/note_source.h"
 #include "session/receive_pool.h"
 #include "session/request_kinds.h"
 #include "session/send_queue.h"
@@ -222,6 +223,13 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   bool Transmit_Bank(int what, int bank, const BankSlots* dumpAll = nullptr) {
     return transmit_.Transmit_Bank(what, bank, dumpAll);
   }
+
+  // ---- Notes the user plays.
+  // A note of the mouse piano or the computer keyboard; velocity 0 is its Note Off (80 with velocity 0).
+  void Play_Note(NoteSource source, int channel, int note, int velocity);
+  // Controller 123 on each of the sixteen channels, OFF-LINE too. Quitting, a model change and closing the ports
+  // send it first, so no note is left sounding.
+  void All_NotesOff();
 
   // ---- Device inquiry.
   void Send_DeviceInquiry(InquiryTarget target);

@@ -3,35 +3,40 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "session/app_state.h"
-#include "core/sysex/catalogue.h"
 #include "gui/performance/note_input.h"
 #include "gui/performance/note_keys.h"
 #include "gui_harness.h"
-#include "midi/midi_link.h"
+#include "session/app_state.h"
 
 using namespace pw;
 using namespace pw::gui;
 
 namespace {
 
-struct Sent {
-  ShortMessage message;
-  Delivery delivery;
+// A note the input played; velocity 0 is a Note Off.
+struct Played {
+  int channel;
+  int note;
+  int velocity;
+  bool operator==(const Played&) const = default;
 };
+Played on(int channel, int note, int velocity) { return {channel, note, velocity}; }
+Played off(int channel, int note) { return {channel, note, 0}; }
 
 // A note input on its own state, with everything it sends and says written down.
 struct Rig {
   AppState state;
-  std::vector<Sent> sent;
+  std::vector<Played> sent;
+  int allNotesOff = 0;
   std::vector<std::string> status;
   int groupChannel = 0;
   std::vector<int> functionKeys;
   NoteInput input{state, NoteInput::Outlets{
-                             .send =
-                                 [this](const ShortMessage& m, Delivery d) {
-                                   sent.push_back({m, d});
+                             .play =
+                                 [this](int channel, int note, int velocity) {
+                                   sent.push_back({channel, note, velocity});
                                  },
+                             .allNotesOff = [this] { ++allNotesOff; },
                              .status = [this](const std::string& text) { status.push_back(text); },
                              .groupChannel = [this] { return groupChannel; },
                              .functionKey = [this](int key) { functionKeys.push_back(key); },
@@ -80,10 +85,9 @@ void NoteInputTest::noteKeysPlayTheOctaveFromTheBaseNote() {
     rig.state.CurrentChannel = 3;
     QVERIFY(rig.down(c.key));
     QCOMPARE(rig.sent.size(), std::size_t(1));
-    QVERIFY(rig.sent[0].message == noteOn(3, 60 + c.offset, 100));
-    QVERIFY(rig.sent[0].delivery == Delivery::UnlessOffLine);
+    QVERIFY(rig.sent[0] == on(3, 60 + c.offset, 100));
     QVERIFY(rig.up(c.key));
-    QVERIFY(rig.sent.back().message == noteOff(3, 60 + c.offset));
+    QVERIFY(rig.sent.back() == off(3, 60 + c.offset));
   }
   Rig rig;
   rig.down(Qt::Key_X);
@@ -102,7 +106,7 @@ void NoteInputTest::holdingANoteKeySendsOneNoteOnHoweverLongItRepeats() {
   QVERIFY(rig.input.isHeld(0));
   rig.up(Qt::Key_X);
   QCOMPARE(rig.sent.size(), std::size_t(2));
-  QVERIFY(rig.sent[1].message == noteOff(0, 60));
+  QVERIFY(rig.sent[1] == off(0, 60));
   QVERIFY(!rig.input.isHeld(0));
 }
 
@@ -127,7 +131,7 @@ void NoteInputTest::octaveKeysSetTheBaseNote() {
   rig.down(Qt::Key_X);
   rig.down(Qt::Key_T);
   rig.up(Qt::Key_X);
-  QVERIFY(rig.sent.back().message == noteOff(0, 48));
+  QVERIFY(rig.sent.back() == off(0, 48));
 }
 
 void NoteInputTest::velocityKeysStopAtTheirLimits() {
@@ -155,11 +159,9 @@ void NoteInputTest::spaceSilencesEverySixteenChannelsEvenOffLine() {
   Rig rig;
   rig.state.Link.OnLineState = LinkState::OffLine;
   QVERIFY(rig.down(Qt::Key_Space));
-  QCOMPARE(rig.sent.size(), std::size_t(16));
-  for (int channel = 0; channel < 16; ++channel) {
-    QVERIFY(rig.sent[channel].message == controlChange(channel, 123, 0));
-    QVERIFY(rig.sent[channel].delivery == Delivery::EvenOffLine);
-  }
+  // The session sends it on every channel, OFF-LINE too (its own test).
+  QCOMPARE(rig.allNotesOff, 1);
+  QVERIFY(rig.sent.empty());
 }
 
 void NoteInputTest::digitsPlayPadsAndShiftPlaysTheSecondHalf() {
@@ -168,16 +170,16 @@ void NoteInputTest::digitsPlayPadsAndShiftPlaysTheSecondHalf() {
     rig.input.pads()[pad] = DrumPad{.Name = "Pad" + std::to_string(pad), .Note = 36 + pad, .Channel = 9};
   }
   QVERIFY(rig.down(Qt::Key_1));
-  QVERIFY(rig.sent.back().message == noteOn(9, 36, 100));
+  QVERIFY(rig.sent.back() == on(9, 36, 100));
   QCOMPARE(rig.status.back(), std::string(" Play Drum Chn. 10 Key: C 1 Vel: 100 / Pad0"));
   // Shift+1 is "!" on the layout; the pad is the tenth.
   QVERIFY(rig.down(Qt::Key_Exclam, Qt::ShiftModifier));
-  QVERIFY(rig.sent.back().message == noteOn(9, 36 + 9, 100));
+  QVERIFY(rig.sent.back() == on(9, 36 + 9, 100));
   QVERIFY(rig.up(Qt::Key_Exclam, Qt::ShiftModifier));
-  QVERIFY(rig.sent.back().message == noteOff(9, 45));
+  QVERIFY(rig.sent.back() == off(9, 45));
   // Shift with 7, 8 or 9 plays the last pad.
   rig.down(Qt::Key_ParenLeft, Qt::ShiftModifier);
-  QVERIFY(rig.sent.back().message == noteOn(9, 36 + 15, 100));
+  QVERIFY(rig.sent.back() == on(9, 36 + 15, 100));
   // A repeating pad key does not strike again.
   const std::size_t before = rig.sent.size();
   rig.down(Qt::Key_ParenLeft, Qt::ShiftModifier, true);
@@ -192,7 +194,7 @@ void NoteInputTest::playChannelKeys() {
   QCOMPARE(rig.state.Link.PlayChannel[1], 4);
   QCOMPARE(rig.status.back(), std::string(" Play Mix General Channel!"));
   rig.down(Qt::Key_X);
-  QVERIFY(rig.sent.back().message == noteOn(4, 60, 100));
+  QVERIFY(rig.sent.back() == on(4, 60, 100));
   rig.up(Qt::Key_X);
   rig.down(Qt::Key_P);
   QCOMPARE(rig.state.Link.PlayChannelSelect, 0);
@@ -244,7 +246,7 @@ void NoteInputTest::anAttachedListSwallowsTypedCharactersAndKeepsNavigation() {
   QTest::keyClick(&list, Qt::Key_X);
   QCOMPARE(list.currentIndex(), 0);  // typing did not jump to "Xylo"
   QVERIFY(rig.sent.size() == 2);     // it played C 3 and let it go
-  QVERIFY(rig.sent[0].message == noteOn(0, 60, 100));
+  QVERIFY(rig.sent[0] == on(0, 60, 100));
   QTest::keyClick(&list, Qt::Key_Down);
   QCOMPARE(list.currentIndex(), 1);
 }

@@ -1,5 +1,6 @@
 // The mouse piano `VPiano` in the main window, played against the virtual instrument: its 128 keys, a drag that
-// strikes each key it passes (even OFF-LINE) and a move that releases them, the channel and velocity sliders, the
+// strikes each key it passes (even OFF-LINE) and ends them when the button comes up, a move that releases notes
+// still held, All Notes Off when the program quits or the model changes, the channel and velocity sliders, the
 // limit of held keys, and the computer keyboard's note keys reaching the instrument from the piano.
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,7 +42,9 @@ class PianoTest : public StartedAppSuite {
 
  private Q_SLOTS:
   void theKeysAreThoseOfAPiano();
-  void aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem();
+  void aDragStrikesEachKeyEvenOffLineAndReleasingTheButtonEndsThem();
+  void aMoveOverAKeyReleasesNotesStillHeld();
+  void quittingOrAnotherModelSilencesANoteLeftSounding();
   void theSlidersSetChannelAndVelocityAndFollowTheMainWindow();
   void heldKeysStopAtTheirLimit();
   void noteKeysTypedOnThePianoReachTheInstrumentOnlyOnLine();
@@ -75,7 +78,7 @@ void PianoTest::theKeysAreThoseOfAPiano() {
   QVERIFY(!piano->isVisible());
 }
 
-void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
+void PianoTest::aDragStrikesEachKeyEvenOffLineAndReleasingTheButtonEndsThem() {
   MousePiano* piano = showPiano(*program);
   piano->channelSlider()->setValue(2);
   piano->velocitySlider()->setValue(90);
@@ -89,7 +92,6 @@ void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
     mouse(keys, QEvent::MouseMove, note, Qt::LeftButton);
     mouse(keys, QEvent::MouseMove, note, Qt::LeftButton);  // staying on a key strikes it once
   }
-  mouse(keys, QEvent::MouseButtonRelease, drag[3], Qt::NoButton);
   QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(4));
   std::vector<Bytes> sent = channelMessagesReceived(program->vqs(), before);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -99,8 +101,11 @@ void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
   QCOMPARE(program->app().ui().lastStatus(), QStringLiteral(" Key: F 3"));
   QCOMPARE(keys.heldNotes(), (std::vector<int>{60, 62, 64, 65}));
 
-  // Releasing the button holds them; the next move over a key without it lets them go.
-  mouse(keys, QEvent::MouseMove, 70, Qt::NoButton);
+  // The button comes up off the piano: the notes the drag struck end all the same.
+  const QPointF outside(keys.width() / 2.0, keys.height() + 40.0);
+  QMouseEvent release(QEvent::MouseButtonRelease, outside, keys.mapToGlobal(outside), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&keys, &release);
   QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(8));
   sent = channelMessagesReceived(program->vqs(), before);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -108,6 +113,45 @@ void PianoTest::aDragStrikesEachKeyEvenOffLineAndAMoveReleasesThem() {
     QVERIFY(!keys.key(drag[i])->isFramed());
   }
   QVERIFY(keys.heldNotes().empty());
+}
+
+void PianoTest::aMoveOverAKeyReleasesNotesStillHeld() {
+  MousePiano* piano = showPiano(*program);
+  PianoKeyboard& keys = *piano->keyboard();
+  const std::size_t before = program->vqs().log().size();
+  keys.Drag_Across({48, 52});
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(2));
+
+  mouse(keys, QEvent::MouseMove, 70, Qt::NoButton);
+  QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(4));
+  const std::vector<Bytes> sent = channelMessagesReceived(program->vqs(), before);
+  QCOMPARE(sent[2], (Bytes{0x80, 48, 0}));
+  QCOMPARE(sent[3], (Bytes{0x80, 52, 0}));
+  QVERIFY(keys.heldNotes().empty());
+  QVERIFY(!keys.key(48)->isFramed());
+}
+
+void PianoTest::quittingOrAnotherModelSilencesANoteLeftSounding() {
+  for (const bool changeModel : {false, true}) {
+    // Each round needs a program of its own: the first one ends by quitting.
+    program.reset();
+    program = std::make_unique<StartedApp>();
+    QVERIFY(program->start());
+    MousePiano* piano = showPiano(*program);
+    piano->keyboard()->Drag_Across({60});
+    const std::size_t before = program->vqs().log().size();
+    MainWindow& main = program->app().mainWindow();
+    if (changeModel) {
+      main.Choose_Model(program->state().QsModel == 0 ? 1 : 0);
+    } else {
+      main.close();
+    }
+    QTRY_VERIFY(channelMessagesReceived(program->vqs(), before).size() >= std::size_t(16));
+    const std::vector<Bytes> sent = channelMessagesReceived(program->vqs(), before);
+    for (int channel = 0; channel < 16; ++channel) {
+      QCOMPARE(sent[static_cast<std::size_t>(channel)], (Bytes{static_cast<Byte>(0xB0 + channel), 123, 0}));
+    }
+  }
 }
 
 void PianoTest::theSlidersSetChannelAndVelocityAndFollowTheMainWindow() {

@@ -47,7 +47,10 @@ TEST_F(ScriptedSessionTest, NoReplyShowsTheChecklistAndALateReplyHidesIt) {
 TEST_F(ScriptedSessionTest, DisabledInputIsOfferedAndTheFixStartsTheCheckAgain) {
   state.Link.MidiInQsEnabled = false;
   ui.answers = {true};
-  device.expect(DeviceInquiry());  // the setup's Start asks who is there
+  for (Byte channel = 0; channel < 16; ++channel) {
+    device.expect({static_cast<Byte>(0xB0 + channel), 123, 0});  // the setup's Start closes the ports first
+  }
+  device.expect(DeviceInquiry());  // and then asks who is there
   device.expect(globalRequest(), {DefaultGlobalDump()});
   session.troubleshooting().Communication_Check();
   EXPECT_EQ(ui.questions.at(0), "Midi IN Interface not enabled in Midi Setup!\r\n\r\nEnable Midi IN?");

@@ -85,8 +85,11 @@ void Application::showMainWindow(std::function<void()> rest) {
   Session& session = *session_;
   noteInput_ = std::make_unique<NoteInput>(
       session.state(),
-      NoteInput::Outlets{.send = [&session](const ShortMessage& message,
-                                            Delivery delivery) { session.link().SendShort(message, delivery); },
+      NoteInput::Outlets{.play =
+                             [&session](int channel, int note, int velocity) {
+                               session.Play_Note(NoteSource::ComputerKeyboard, channel, note, velocity);
+                             },
+                         .allNotesOff = [&session] { session.All_NotesOff(); },
                          .status = [&session](const std::string& text) { session.status(text); },
                          .groupChannel = [&session] { return int(session.global()[GlobalParam::MixGroupChannel]); },
                          // F2..F4 do what the main menu's keys do, from whichever window handed them over.

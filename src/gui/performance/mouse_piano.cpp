@@ -187,6 +187,14 @@ void PianoKeyboard::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+void PianoKeyboard::mouseReleaseEvent(QMouseEvent* event) {
+  // Wherever the button comes up, on the piano or off it, the notes the drag struck end.
+  if (event->button() == Qt::LeftButton && !held_.empty()) {
+    releaseAll();
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
 void PianoKeyboard::mouseMoveEvent(QMouseEvent* event) {
   const int note = noteAt(event->position().toPoint());
   if (event->buttons().testFlag(Qt::LeftButton)) {
@@ -205,18 +213,16 @@ MousePiano::MousePiano(Shell shell, QWidget* parent) : QWidget(parent), shell_(s
   setObjectName(windows::MousePiano);
   setAccessibleName(QStringLiteral("Mouse piano"));
   Session& session = shell_.session;
-  MidiLink& link = session.link();
   AppState& state = session.state();
-  // These notes sound OFF-LINE too: the user must hear what is being edited.
   keyboard_ = new PianoKeyboard(
       PianoKeyboard::Player{
           .strike =
-              [&session, &link, &state](int note) {
+              [&session, &state](int note) {
                 session.status(" Key: " + std::string(NoteNames()[static_cast<std::size_t>(note)]));
-                link.SendShort(noteOn(state.PianoChannel, note, state.PianoVelocity), Delivery::EvenOffLine);
+                session.Play_Note(NoteSource::MousePiano, state.PianoChannel, note, state.PianoVelocity);
               },
-          .release = [&link,
-                      &state](int note) { link.SendShort(noteOff(state.PianoChannel, note), Delivery::EvenOffLine); }},
+          .release = [&session,
+                      &state](int note) { session.Play_Note(NoteSource::MousePiano, state.PianoChannel, note, 0); }},
       this);
 
   auto makeSlider = [this](const char* name, const char* tip, int maximum) {

@@ -2,8 +2,9 @@
 // The mouse piano `VPiano` at the bottom of the main window: 128 keys `PianoG(0)`..`PianoG(127)`, one per MIDI
 // note, played by dragging the mouse across them; the channel slider `MidS` and the velocity slider `VolS` with
 // their labels. A drag strikes every key it passes over (all of them held, each framed); the next time the mouse
-// moves over a key with no button pressed, every held note is released. These notes go out even OFF-LINE. Keys
-// typed while the piano has the focus go to the computer-keyboard note input.
+// moves over a key with no button pressed, every held note is released, and releasing the button ends the notes
+// its drag struck. These notes go out even OFF-LINE. Keys typed while the piano has the focus go to the
+// computer-keyboard note input.
 
 #include <QWidget>
 #include <array>
@@ -64,6 +65,7 @@ class PianoKeyboard final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void layoutKeys();

@@ -12,7 +12,6 @@ namespace pw::gui {
 
 namespace {
 
-constexpr int AllNotesOffController = 123;
 constexpr int HighestVelocityForUp = 121;
 constexpr int LowestVelocityForDown = 4;
 constexpr int VelocityStep = 5;
@@ -62,9 +61,9 @@ int NoteInput::playChannel() const {
   return std::clamp(state_.Link.PlayChannel[select], 0, 15);
 }
 
-void NoteInput::send(const ShortMessage& message, Delivery delivery) {
-  if (outlets_.send) {
-    outlets_.send(message, delivery);
+void NoteInput::play(int channel, int note, int velocity) {
+  if (outlets_.play) {
+    outlets_.play(channel, note, velocity);
   }
 }
 
@@ -78,9 +77,8 @@ bool NoteInput::keyDown(const NoteKeyAction& action, bool autoRepeat) {
   switch (action.role) {
     case NoteKeyRole::None: return false;
     case NoteKeyRole::AllNotesOff:
-      // Also when OFF-LINE: mouse-piano notes sound regardless, and this is how a hanging one is silenced.
-      for (int channel = 0; channel < 16; ++channel) {
-        send(controlChange(channel, AllNotesOffController, 0), Delivery::EvenOffLine);
+      if (outlets_.allNotesOff) {
+        outlets_.allNotesOff();
       }
       return true;
     case NoteKeyRole::Note: {
@@ -89,7 +87,7 @@ bool NoteInput::keyDown(const NoteKeyAction& action, bool autoRepeat) {
       }
       const int channel = playChannel();
       const int note = std::clamp(state_.KeyboardBaseNote + action.value, 0, 127);
-      send(noteOn(channel, note, state_.PianoVelocity));
+      play(channel, note, state_.PianoVelocity);
       held_[action.value] = true;
       status(" Play Chn. " + std::to_string(channel + 1) + " Key: " + noteName(note) +
              " Vel: " + std::to_string(state_.PianoVelocity));
@@ -100,7 +98,7 @@ bool NoteInput::keyDown(const NoteKeyAction& action, bool autoRepeat) {
         return true;
       }
       const DrumPad& pad = pads_[action.value];
-      send(noteOn(pad.Channel, pad.Note, state_.PianoVelocity));
+      play(pad.Channel, pad.Note, state_.PianoVelocity);
       padKeys_[action.digit] = Struck{pad.Note, pad.Channel};
       status(" Play Drum Chn. " + std::to_string(pad.Channel + 1) + " Key: " + noteName(pad.Note) +
              " Vel: " + std::to_string(state_.PianoVelocity) + " / " + pad.Name);
@@ -156,14 +154,14 @@ bool NoteInput::keyUp(const NoteKeyAction& action) {
     case NoteKeyRole::Note: {
       // The note of the octave and channel in force now: changing them while a key is held moves its Note Off.
       const int note = std::clamp(state_.KeyboardBaseNote + action.value, 0, 127);
-      send(noteOff(playChannel(), note));
+      play(playChannel(), note, 0);
       held_[action.value] = false;
       return true;
     }
     case NoteKeyRole::Pad: {
       Struck& struck = padKeys_[action.digit];
       if (struck.note >= 0) {
-        send(noteOff(struck.channel, struck.note));
+        play(struck.channel, struck.note, 0);
         struck = Struck{};
       }
       return true;

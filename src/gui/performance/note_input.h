@@ -12,8 +12,6 @@
 
 #include "core/dm/drum_pads.h"
 #include "session/app_state.h"
-#include "core/sysex/catalogue.h"
-#include "midi/midi_link.h"
 
 class QKeyEvent;
 class QWidget;
@@ -26,10 +24,11 @@ class NoteInput final : public QObject {
   Q_OBJECT
  public:
   struct Outlets {
-    std::function<void(const ShortMessage&, Delivery)> send;  // to the QS output
-    std::function<void(const std::string&)> status;           // stat(2) of the main window
-    std::function<int()> groupChannel;                        // global mix group channel 0 (off), 1..16
-    std::function<void(int functionKey)> functionKey;         // F2..F4: the main window's piano, joystick, controllers
+    std::function<void(int channel, int note, int velocity)> play;  // velocity 0: the Note Off
+    std::function<void()> allNotesOff;                              // every channel
+    std::function<void(const std::string&)> status;                 // stat(2) of the main window
+    std::function<int()> groupChannel;                              // global mix group channel 0 (off), 1..16
+    std::function<void(int functionKey)> functionKey;  // F2..F4: the main window's piano, joystick, controllers
   };
 
   NoteInput(AppState& state, Outlets outlets, QObject* parent = nullptr);
@@ -57,7 +56,7 @@ class NoteInput final : public QObject {
   bool keyDown(const NoteKeyAction& action, bool autoRepeat);
   bool keyUp(const NoteKeyAction& action);
   int playChannel() const;
-  void send(const ShortMessage& message, Delivery delivery = Delivery::UnlessOffLine);
+  void play(int channel, int note, int velocity);
   void status(const std::string& text);
 
   AppState& state_;
