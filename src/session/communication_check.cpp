@@ -40,16 +40,14 @@ bool CommunicationCheck::preliminaryChecks() {
     askQuestion(std::string("Midi IN Interface not selected in Midi Setup!") + NEWLINE + NEWLINE +
                     "Select Midi IN Interface QS is connected to.",
                 TroubleSelectInput);
-    state_.Windows.TroubleshootingOpen = false;
-    changed();
+    Close();
     return false;
   }
   if (link.OutputDevices().empty()) {
     askQuestion(std::string("Midi OUT Interface not selected in Midi Setup!") + NEWLINE + NEWLINE +
                     "Select Midi OUT Interface QS is connected to.",
                 TroubleSelectOutput);
-    state_.Windows.TroubleshootingOpen = false;
-    changed();
+    Close();
     return false;
   }
   const int checking = state_.TroubleState;
@@ -227,8 +225,22 @@ void CommunicationCheck::Exit() {
   } else if (reportVisible_) {
     reportVisible_ = false;
   } else {
-    state_.Windows.TroubleshootingOpen = false;
+    Close();
+    return;
   }
+  changed();
+}
+
+void CommunicationCheck::Close() {
+  timer_.stop();
+  if (awaitingReply_) {
+    awaitingReply_ = false;
+    services_.ui.Set_Busy(false);
+  }
+  checklistVisible_ = false;
+  reportVisible_ = false;
+  state_.TroubleState = TroubleIdle;
+  state_.Windows.TroubleshootingOpen = false;
   changed();
 }
 

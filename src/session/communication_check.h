@@ -50,6 +50,9 @@ class CommunicationCheck {
   void Communication_Check();  // "Communication Check"
   void ProgramChange_Check();  // "Editor does not change programs automatically on QS"
   void Exit();                 // hides the first panel, else the second, else closes the window
+  // The window closes: the troubleshooting ends, so global data that arrives later updates the status indicator
+  // again instead of this closed window.
+  void Close();
 
   // Global data arrived while TroubleState is not 0.
   void TQSGlobal();

@@ -46,6 +46,7 @@ class TransfersTroubleshootingTest : public StartedAppSuite {
   void aSilentInstrumentGetsTheChecklistAndALateAnswerPutsItAway();
   void aGeneralMidiInstrumentIsOfferedTheFixInTheQuestionWindow();
   void aDisabledInputIsOfferedAndOkEnablesIt();
+  void onceTheWindowClosesGlobalDataUpdatesTheStatusIndicatorAgain();
 };
 
 void TransfersTroubleshootingTest::theButtonsAndPanels() {
@@ -160,6 +161,30 @@ void TransfersTroubleshootingTest::aDisabledInputIsOfferedAndOkEnablesIt() {
   QVERIFY(program->session().link().IsOpen(PortRole::QsInput));
   QVERIFY(control<QCheckBox>(md, "che_1")->isChecked());
   QTRY_COMPARE(trouble->resultLabel()->text(), QStringLiteral(" COMMUNICATION OK"));
+}
+
+void TransfersTroubleshootingTest::onceTheWindowClosesGlobalDataUpdatesTheStatusIndicatorAgain() {
+  for (const bool closeBox : {false, true}) {
+    StartedApp program;
+    QVERIFY(program.start());
+    TroubleshootingWindow* trouble = openTroubleshooting(program);
+    control<QPushButton>(trouble, "cmdCheck")->click();
+    QTRY_COMPARE(trouble->resultLabel()->text(), QStringLiteral(" COMMUNICATION OK"));
+    if (closeBox) {
+      trouble->close();
+    } else {
+      control<QPushButton>(trouble, "cmdExit")->click();
+    }
+    QVERIFY(!trouble->isVisible());
+
+    // General MIDI goes on in the instrument; the next global dump shows it in the indicator.
+    const int generalMidi = instrumentGlobal(program, GlobalParam::GeneralMidi);
+    program.session().sendGlobalParamWithoutUndo(GlobalParam::GeneralMidi, generalMidi == 0 ? 1 : 0);
+    program.session().Request_Dump(RequestGlobal);
+    QTRY_COMPARE(program.app().ui().lastDeviceState(),
+                 QString::fromStdString(Global_StatusText(Decode_Global(program.vqs().userMemory().global))));
+    QCOMPARE(program.session().global()[GlobalParam::GeneralMidi], generalMidi == 0 ? 1 : 0);
+  }
 }
 
 PW_GUI_TEST_MAIN(TransfersTroubleshootingTest)

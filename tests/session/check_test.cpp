@@ -59,6 +59,31 @@ TEST_F(ScriptedSessionTest, DisabledInputIsOfferedAndTheFixStartsTheCheckAgain) 
   EXPECT_EQ(session.troubleshooting().resultLabel(), " COMMUNICATION OK");
 }
 
+TEST_F(ScriptedSessionTest, ClosingTheWindowEndsTheTroubleshootingAndGlobalDataUpdatesTheIndicatorAgain) {
+  device.expect(globalRequest());
+  session.troubleshooting().Communication_Check();
+  session.troubleshooting().Close();
+  EXPECT_EQ(state.TroubleState, TroubleIdle);
+  EXPECT_FALSE(state.Windows.TroubleshootingOpen);
+  EXPECT_FALSE(session.troubleshooting().running());
+  clock.advance(Milliseconds{3000});
+  EXPECT_FALSE(session.troubleshooting().checklistVisible());  // a closed check reports nothing
+  device.send(globalWith({{GlobalParam::GeneralMidi, 1}}));
+  clock.runDue();
+  EXPECT_EQ(ui.deviceState, Global_StatusText(session.global()));
+  EXPECT_FALSE(ui.deviceState.empty());
+}
+
+TEST_F(ScriptedSessionTest, ExitWithNoPanelShownEndsTheTroubleshooting) {
+  device.expect(globalRequest(), {DefaultGlobalDump()});
+  session.troubleshooting().Communication_Check();
+  clock.runDue();
+  EXPECT_EQ(state.TroubleState, TroubleCommunicationCheck);
+  session.troubleshooting().Exit();
+  EXPECT_EQ(state.TroubleState, TroubleIdle);
+  EXPECT_FALSE(state.Windows.TroubleshootingOpen);
+}
+
 struct ReportCase {
   const char* name;
   Bytes global;

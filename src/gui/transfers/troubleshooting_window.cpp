@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/transfers/transfer_controls.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
@@ -106,7 +106,8 @@ void TroubleshootingWindow::refresh() {
 void TroubleshootingWindow::reject() { shell_.session.troubleshooting().Exit(); }
 
 void TroubleshootingWindow::closeEvent(QCloseEvent* event) {
-  // The close box closes the window at once.
+  // The close box closes the window at once, and the troubleshooting ends with it.
+  shell_.session.troubleshooting().Close();
   event->accept();
 }
 
