@@ -65,6 +65,7 @@ class NoteInputTest : public QObject {
   void velocityKeysStopAtTheirLimits();
   void spaceSilencesEverySixteenChannelsEvenOffLine();
   void digitsPlayPadsAndShiftPlaysTheSecondHalf();
+  void aShiftedPadPlaysOnItsOwnChannelUnderItsOwnName();
   void playChannelKeys();
   void ctrlKeysAreLeftAlone();
   void functionKeysGoToTheMainWindow();
@@ -184,6 +185,20 @@ void NoteInputTest::digitsPlayPadsAndShiftPlaysTheSecondHalf() {
   const std::size_t before = rig.sent.size();
   rig.down(Qt::Key_ParenLeft, Qt::ShiftModifier, true);
   QCOMPARE(rig.sent.size(), before);
+}
+
+void NoteInputTest::aShiftedPadPlaysOnItsOwnChannelUnderItsOwnName() {
+  // Pads on channels of their own, as a drum module calibrated per pad has them: the tenth pad sounds on the
+  // tenth pad's channel and the status names it, not the first pad whose key was shifted.
+  Rig rig;
+  for (int pad = 0; pad < DrumPadCount; ++pad) {
+    rig.input.pads()[pad] = DrumPad{.Name = "Pad" + std::to_string(pad), .Note = 36 + pad, .Channel = pad};
+  }
+  QVERIFY(rig.down(Qt::Key_Exclam, Qt::ShiftModifier));
+  QVERIFY(rig.sent.back() == on(9, 45, 100));
+  QCOMPARE(rig.status.back(), std::string(" Play Drum Chn. 10 Key: A 1 Vel: 100 / Pad9"));
+  QVERIFY(rig.up(Qt::Key_Exclam, Qt::ShiftModifier));
+  QVERIFY(rig.sent.back() == off(9, 45));
 }
 
 void NoteInputTest::playChannelKeys() {
