@@ -40,8 +40,17 @@ class CurrentItemTest : public QObject {
   void theMixNameSaysNotLoadedUntilAMixIsLoaded();
 
  private:
+  // Program mode with the instrument's effects received.
+  bool effectsReceivedInProgramMode();
+
   std::unique_ptr<StartedApp> program_;
 };
+
+bool CurrentItemTest::effectsReceivedInProgramMode() {
+  program_->app().mainWindow().Switch_Mode(QsMode::Program);
+  program_->session().Receive_Current(DumpKind::Effects);
+  return QTest::qWaitFor([this] { return program_->state().EffectsBuffer.size() == EffectsDumpLength; });
+}
 
 void CurrentItemTest::init() {
   program_ = std::make_unique<StartedApp>();
@@ -99,9 +108,7 @@ void CurrentItemTest::copyAndPasteEffectsIntoTheOtherModesBuffer() {
   StartedApp& program = *program_;
   Session& session = program.session();
   MainWindow& main = program.app().mainWindow();
-  main.Switch_Mode(QsMode::Program);
-  session.Receive_Current(DumpKind::Effects);
-  QTRY_COMPARE(program.state().EffectsBuffer.size(), EffectsDumpLength);
+  QVERIFY(effectsReceivedInProgramMode());
   session.Send_EffectsConfig(3);
   QTRY_COMPARE(effectsConfigOf(program.vqs().effectsEditBuffer(QsMode::Program)), 3);
   QVERIFY(effectsConfigOf(program.vqs().effectsEditBuffer(QsMode::Mix)) != 3);
@@ -123,9 +130,7 @@ void CurrentItemTest::transmitCurrentFxSendsTheEditsMadeOffLine() {
   StartedApp& program = *program_;
   Session& session = program.session();
   MainWindow& main = program.app().mainWindow();
-  main.Switch_Mode(QsMode::Program);
-  session.Receive_Current(DumpKind::Effects);
-  QTRY_COMPARE(program.state().EffectsBuffer.size(), EffectsDumpLength);
+  QVERIFY(effectsReceivedInProgramMode());
   const int before = effectsConfigOf(program.vqs().effectsEditBuffer(QsMode::Program));
   const int edited = before == 4 ? 1 : 4;
 
