@@ -3,6 +3,7 @@
 // live edit packed in, edits made OFF-LINE included.
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
+#include "core/program/program_name.h"
 #include "core/program/program_record.h"
 #include "session/file_flows/load_flows.h"
 #include "session/file_flows/save_flows.h"
@@ -25,6 +26,20 @@ const char* noDataToSave(DumpKind kind) {
     case DumpKind::Mix: return "No MIX data to save!";
     case DumpKind::Effects: return "No FX data to save!";
     default: return "No PROGRAM data to save!";
+  }
+}
+
+std::string trimmedName(std::string name) {
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+// What a load or transmit did, for the status line: it replaces whatever the line said before, an error too.
+std::string doneText(const Bytes& item, const std::string& done) {
+  switch (item.size()) {
+    case ProgramDumpLength: return " Program " + done + ": " + trimmedName(Program_Name(item));
+    case MixDumpLength: return " Mix " + done + ": " + trimmedName(Mix_Name(item));
+    default: return " FX " + done;
   }
 }
 
@@ -107,6 +122,9 @@ void Session::Transmit_Current(DumpKind kind) {
   }
   *buffer = std::move(item);
   Send_AsEditBuffer(*buffer);
+  if (!state_.offLine() && link_.IsOpen(PortRole::QsOutput)) {
+    status(doneText(*buffer, "transmitted to QS"));
+  }
 }
 
 void Session::Copy_Current(DumpKind kind) {
@@ -120,18 +138,20 @@ void Session::Copy_Current(DumpKind kind) {
 }
 
 void Session::Load_SingleItem(DumpKind kind) {
-  const std::optional<Bytes> item = Choose_ItemFile(ui_, itemKindOf(kind));
-  if (!item) {
+  const std::optional<ChosenItem> chosen = Choose_ItemFile(ui_, itemKindOf(kind));
+  if (!chosen) {
     return;
   }
+  const Bytes& item = chosen->item;
   ui_.Set_Busy(true);
-  Load_IntoEditBuffer(*item);
+  Load_IntoEditBuffer(item);
   if (kind == DumpKind::Program) {
-    state_.LastProgram = *item;
+    state_.LastProgram = item;
   } else if (kind == DumpKind::Mix) {
-    state_.LastMix = *item;
+    state_.LastMix = item;
   }
   ui_.Set_Busy(false);
+  status(doneText(item, "loaded from " + chosen->path.filename().string()));
 }
 
 }  // namespace pw

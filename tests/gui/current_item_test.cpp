@@ -145,10 +145,11 @@ void CurrentItemTest::transmitCurrentFxSendsTheEditsMadeOffLine() {
 void CurrentItemTest::theMixNameSaysNotLoadedUntilAMixIsLoaded() {
   StartedApp& program = *program_;
   MainWindow& main = program.app().mainWindow();
-  auto* mixName = main.findChild<QLabel*>(QStringLiteral("mixnam"));
-  QVERIFY(mixName != nullptr);
   main.Switch_Mode(QsMode::Program);
   QTRY_COMPARE(program.state().ProgramBuffer[0].size(), ProgramDumpLength);
+  // The panel bar is built once there is a mode to show.
+  auto* mixName = main.findChild<QLabel*>(QStringLiteral("mixnam"));
+  QVERIFY(mixName != nullptr);
   program.session().Receive_Current(DumpKind::Program);
   QTRY_VERIFY(program.state().LastProgram.size() == ProgramDumpLength);
   QCOMPARE(mixName->text(), QStringLiteral("Not Loaded"));

@@ -119,7 +119,9 @@ void PianoTest::aMoveOverAKeyReleasesNotesStillHeld() {
   MousePiano* piano = showPiano(*program);
   PianoKeyboard& keys = *piano->keyboard();
   const std::size_t before = program->vqs().log().size();
-  keys.Drag_Across({48, 52});
+  // The button goes down on one key and drags to another; its release is never seen by the piano.
+  mouse(keys, QEvent::MouseButtonPress, 48, Qt::LeftButton);
+  mouse(keys, QEvent::MouseMove, 52, Qt::LeftButton);
   QTRY_COMPARE(channelMessagesReceived(program->vqs(), before).size(), std::size_t(2));
 
   mouse(keys, QEvent::MouseMove, 70, Qt::NoButton);
@@ -138,7 +140,7 @@ void PianoTest::quittingOrAnotherModelSilencesANoteLeftSounding() {
     program = std::make_unique<StartedApp>();
     QVERIFY(program->start());
     MousePiano* piano = showPiano(*program);
-    piano->keyboard()->Drag_Across({60});
+    mouse(*piano->keyboard(), QEvent::MouseButtonPress, 60, Qt::LeftButton);
     const std::size_t before = program->vqs().log().size();
     MainWindow& main = program->app().mainWindow();
     if (changeModel) {

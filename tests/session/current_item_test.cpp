@@ -19,10 +19,11 @@ struct EffectsEdit {
 };
 EffectsEdit plainEffectsEdit(int config, const EffectsRecord& now) {
   for (const EffectsField& f : effectsLayout(config)) {
-    if (f.typeParam == 0 && f.start >= 0 && f.address && f.form.coding == FxCoding::Plain &&
-        f.form.maximum > f.form.minimum && f.param != EffectsConfigParam) {
-      const int current = now.Params[static_cast<std::size_t>(f.param)];
-      return {f.param, current == f.form.maximum ? f.form.minimum : f.form.maximum};
+    const FieldRow& row = f.row;
+    if (f.typeParam == 0 && f.stored && row.address && row.coding == FieldCoding::Plain && row.max > row.min &&
+        row.number != EffectsConfigParam) {
+      const int current = now.Params[static_cast<std::size_t>(row.number)];
+      return {row.number, current == row.max ? row.min : row.max};
     }
   }
   return {};

@@ -5,7 +5,7 @@
 
 namespace pw {
 
-std::optional<Bytes> Choose_ItemFile(UserInterface& ui, ItemKind kind) {
+std::optional<ChosenItem> Choose_ItemFile(UserInterface& ui, ItemKind kind) {
   for (;;) {
     const std::optional<std::filesystem::path> path = ui.Choose_File(itemFileDialog("Load", kind));
     if (!path) {
@@ -13,7 +13,7 @@ std::optional<Bytes> Choose_ItemFile(UserInterface& ui, ItemKind kind) {
     }
     FileRead<Bytes> read = Load_ItemFile(kind, *path);
     if (read) {
-      return std::move(*read.value);
+      return ChosenItem{.item = std::move(*read.value), .path = *path};
     }
     ui.Set_Status(" " + read.reason);
   }

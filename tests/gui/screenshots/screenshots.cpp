@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 #include <cstdio>
 #include <vector>
 
@@ -28,8 +30,16 @@ namespace pw::gui {
 
 namespace {
 
-// Lets replies of the virtual instrument arrive and windows lay themselves out.
-using test::settle;
+// Lets replies of the virtual instrument arrive and windows lay themselves out. (The pictures are staging, not
+// tests: a short wall-clock wait is fine here.)
+void settle(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+}
 
 // The mouse drags across the keys and stays down, so the chord is held while the picture is taken.
 void holdChord(PianoKeyboard& keys, const std::vector<int>& notes) {
