@@ -1,5 +1,6 @@
 #include "gui/app/window_catalogue.h"
 
+#include "gui/banks/bank_windows.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/transfers/transfer_windows.h"
@@ -10,6 +11,7 @@ void registerAllWindows(Shell& shell) {
   registerShellWindows(shell);
   registerTransferWindows(shell);
   registerMousePiano(shell);
+  registerBankWindows(shell);
 }
 
 }  // namespace pw::gui

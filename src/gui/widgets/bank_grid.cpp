@@ -81,10 +81,16 @@ void BankGrid::selectRange(int first, int last) {
   const int to = model_->rowOfItem(last);
   if (from < 0 || to < 0) return;
   const QItemSelection range(model_->index(std::min(from, to), 0),
-                             model_->index(std::max(from, to), BankGridModel::NameColumn));
+                             model_->index(std::max(from, to), model_->columnCount() - 1));
   selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   selectionModel()->setCurrentIndex(model_->index(from, BankGridModel::NameColumn), QItemSelectionModel::NoUpdate);
   scrollTo(model_->index(from, BankGridModel::NameColumn));
+}
+
+void BankGrid::setFilter(const QString& text) {
+  const int current = currentItem();
+  model_->setFilter(text);
+  if (current >= 0) selectItem(current);
 }
 
 }  // namespace pw::gui

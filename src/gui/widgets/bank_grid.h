@@ -27,6 +27,8 @@ class BankGrid final : public QTableView {
   bool selectItem(int item);
   // Selects the rows of the items from `first` to `last` as shown, `first` current.
   void selectRange(int first, int last);
+  // Narrows the rows by name (see BankGridModel::setFilter); the current item stays current while it is shown.
+  void setFilter(const QString& text);
 
  Q_SIGNALS:
   void currentItemChanged(int item);

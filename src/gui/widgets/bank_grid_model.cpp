@@ -13,25 +13,85 @@ BankGridModel::BankGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 void BankGridModel::setRows(std::vector<SlotRow> rows) {
   beginResetModel();
   rows_.clear();
+  hidden_.clear();
   rows_.reserve(rows.size());
   for (SlotRow& row : rows) rows_.push_back({std::move(row), static_cast<int>(rows_.size())});
-  indexItems();
+  sortColumn_ = SlotColumn;
+  sortOrder_ = Qt::AscendingOrder;
+  if (filter_.isEmpty()) {
+    indexItems();
+  } else {
+    applyFilter();
+  }
   endResetModel();
 }
 
-void BankGridModel::setHeaders(const QString& slot, const QString& name) {
+void BankGridModel::setHeaders(const QString& slot, const QString& name, const QStringList& details) {
+  const bool reshaped = details.size() != detailHeaders_.size();
+  if (reshaped) beginResetModel();
   slotHeader_ = slot;
   nameHeader_ = name;
-  Q_EMIT headerDataChanged(Qt::Horizontal, SlotColumn, NameColumn);
+  detailHeaders_ = details;
+  if (reshaped) {
+    endResetModel();
+  } else {
+    Q_EMIT headerDataChanged(Qt::Horizontal, SlotColumn, columnCount() - 1);
+  }
+}
+
+void BankGridModel::setFilter(const QString& text) {
+  if (text == filter_) return;
+  beginResetModel();
+  filter_ = text;
+  applyFilter();
+  endResetModel();
+}
+
+void BankGridModel::setFilterColumns(const QList<int>& columns) {
+  beginResetModel();
+  filterColumns_ = columns;
+  applyFilter();
+  endResetModel();
+}
+
+bool BankGridModel::matchesFilter(const SlotRow& row) const {
+  if (filter_.isEmpty()) return true;
+  return std::any_of(filterColumns_.begin(), filterColumns_.end(),
+                     [this, &row](int column) { return textOf(row, column).contains(filter_, Qt::CaseInsensitive); });
+}
+
+void BankGridModel::applyFilter() {
+  std::vector<Shown> all = std::move(rows_);
+  all.reserve(all.size() + hidden_.size());
+  for (Shown& shown : hidden_) all.push_back(std::move(shown));
+  rows_.clear();
+  hidden_.clear();
+  std::stable_sort(all.begin(), all.end(), [this](const Shown& x, const Shown& y) {
+    return sortOrder_ == Qt::AscendingOrder ? before(x, y, sortColumn_) : before(y, x, sortColumn_);
+  });
+  for (Shown& shown : all) (matchesFilter(shown.row) ? rows_ : hidden_).push_back(std::move(shown));
+  indexItems();
 }
 
 bool BankGridModel::setName(int item, const QString& name) {
   const int row = rowOfItem(item);
-  if (row < 0) return false;
+  if (row < 0) {
+    const auto hidden =
+        std::find_if(hidden_.begin(), hidden_.end(), [item](const Shown& shown) { return shown.row.item == item; });
+    if (hidden == hidden_.end()) return false;
+    hidden->row.name = name;
+    return true;
+  }
   rows_[static_cast<std::size_t>(row)].row.name = name;
   const QModelIndex cell = index(row, NameColumn);
   Q_EMIT dataChanged(cell, cell, {Qt::DisplayRole});
   return true;
+}
+
+QString BankGridModel::textOf(const SlotRow& row, int column) {
+  if (column == SlotColumn) return row.slot;
+  if (column == NameColumn) return row.name;
+  return row.details.value(column - NameColumn - 1);
 }
 
 void BankGridModel::indexItems() {
@@ -50,14 +110,16 @@ int BankGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int BankGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int BankGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : NameColumn + 1 + static_cast<int>(detailHeaders_.size());
+}
 
 QVariant BankGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const SlotRow& row = rows_[static_cast<std::size_t>(index.row())].row;
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return index.column() == SlotColumn ? row.slot : row.name;
+    case Qt::AccessibleTextRole: return textOf(row, index.column());
     case Qt::TextAlignmentRole:
       return index.column() == SlotColumn ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case ItemRole: return row.item;
@@ -67,7 +129,9 @@ QVariant BankGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant BankGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == SlotColumn ? slotHeader_ : nameHeader_;
+  if (section == SlotColumn) return slotHeader_;
+  if (section == NameColumn) return nameHeader_;
+  return detailHeaders_.value(section - NameColumn - 1);
 }
 
 Qt::ItemFlags BankGridModel::flags(const QModelIndex& index) const {
@@ -75,17 +139,21 @@ Qt::ItemFlags BankGridModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }
 
+bool BankGridModel::before(const Shown& x, const Shown& y, int column) const {
+  if (column != SlotColumn) {
+    const int byText = textOf(x.row, column).compare(textOf(y.row, column), Qt::CaseInsensitive);
+    if (byText != 0) return byText < 0;
+  }
+  return x.order < y.order;
+}
+
 void BankGridModel::sort(int column, Qt::SortOrder order) {
+  sortColumn_ = column;
+  sortOrder_ = order;
   std::vector<int> sorted(rows_.size());
   std::iota(sorted.begin(), sorted.end(), 0);
   const auto before = [this, column](int a, int b) {
-    const Shown& x = rows_[static_cast<std::size_t>(a)];
-    const Shown& y = rows_[static_cast<std::size_t>(b)];
-    if (column == NameColumn) {
-      const int byName = x.row.name.compare(y.row.name, Qt::CaseInsensitive);
-      if (byName != 0) return byName < 0;
-    }
-    return x.order < y.order;
+    return this->before(rows_[static_cast<std::size_t>(a)], rows_[static_cast<std::size_t>(b)], column);
   };
   if (order == Qt::AscendingOrder) {
     std::sort(sorted.begin(), sorted.end(), before);

@@ -19,6 +19,7 @@ struct SlotRow {
   int item = 0;  // the caller's key of the item
   QString slot;  // "000", "U:012", "7", ...
   QString name;
+  QStringList details;  // the texts of the columns after the name, as many as the grid has detail headers
 };
 
 class BankGridModel final : public QAbstractTableModel {
@@ -30,10 +31,17 @@ class BankGridModel final : public QAbstractTableModel {
 
   explicit BankGridModel(QObject* parent = nullptr);
 
-  // Replaces every row; the order given is the slot order the slot column sorts back to.
+  // Replaces every row; the order given is the slot order the slot column sorts back to. The filter stays.
   void setRows(std::vector<SlotRow> rows);
-  void setHeaders(const QString& slot, const QString& name);
-  // Renames the item where it is shown (false: no such item).
+  // One column per detail header follows the name column.
+  void setHeaders(const QString& slot, const QString& name, const QStringList& details = {});
+  // Shows only the rows whose name (or the text of another of `columns`) holds the text, ignoring case; an empty
+  // text shows every row. Hidden rows keep their place in the order.
+  void setFilter(const QString& text);
+  const QString& filter() const { return filter_; }
+  void setFilterColumns(const QList<int>& columns);
+  int hiddenCount() const { return static_cast<int>(hidden_.size()); }
+  // Renames the item, shown or filtered out (false: no such item).
   bool setName(int item, const QString& name);
 
   int itemAt(int row) const;      // -1 off the rows
@@ -48,7 +56,8 @@ class BankGridModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Slot column: back to slot order; name column: by name, ignoring case, equal names in slot order.
+  // Slot column: back to slot order; name and detail columns: by their text, ignoring case, equal texts in slot
+  // order.
   void sort(int column, Qt::SortOrder order) override;
 
   QStringList mimeTypes() const override;
@@ -67,14 +76,25 @@ class BankGridModel final : public QAbstractTableModel {
   void filesDropped(const QList<QUrl>& files, int target);
 
  private:
-  void indexItems();
-  int dropTarget(int row, const QModelIndex& parent) const;
-
   struct Shown {
     SlotRow row;
     int order = 0;  // place in slot order
   };
-  std::vector<Shown> rows_;
+  void indexItems();
+  int dropTarget(int row, const QModelIndex& parent) const;
+  static QString textOf(const SlotRow& row, int column);
+  bool before(const Shown& x, const Shown& y, int column) const;
+  bool matchesFilter(const SlotRow& row) const;
+  // Puts every row, shown or hidden, in the last sort order and splits them by the filter again.
+  void applyFilter();
+
+  std::vector<Shown> rows_;    // shown
+  std::vector<Shown> hidden_;  // filtered out
+  QStringList detailHeaders_;
+  QString filter_;
+  QList<int> filterColumns_{NameColumn};
+  int sortColumn_ = SlotColumn;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   QHash<int, int> rowOfItem_;
   QString slotHeader_;
   QString nameHeader_;
