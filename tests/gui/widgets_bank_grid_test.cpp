@@ -1,11 +1,12 @@
-// The bank grid over its model: a library of 50 000 items shows, sorts by name and back to slot order keeping the
-// selection on its items, selects by item key, drags carry the grid's name and the selected keys, drops and files
-// are told with the item they land before, and a double click or Enter names the item.
+// The bank grid over its model (and the filter box above it): a library of 50 000 items shows, sorts by name and back
+// to slot order keeping the selection on its items, selects by item key, drags carry the grid's name and the selected
+// keys, drops and files are told with the item they land before, and a double click or Enter names the item.
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
 
 #include "gui/widgets/bank_grid.h"
+#include "gui/widgets/grid_filter_box.h"
 #include "widgets_harness.h"
 
 using namespace pw;
@@ -54,6 +55,8 @@ class BankGridTest : public QObject {
   void dropsAreToldWithTheItemTheyLandBefore();
   void doubleClickAndEnterNameTheItem();
   void renamingShowsTheNewName();
+  void theFilterBoxNarrowsByNameAndKeepsTheOrder();
+  void detailColumnsShowAndSortByTheirText();
 
  private:
   std::unique_ptr<QWidget> window;
@@ -178,6 +181,45 @@ void BankGridTest::renamingShowsTheNewName() {
   QCOMPARE(grid->rows()->index(8, 1).data().toString(), QStringLiteral("New Name"));
   QCOMPARE(changed.size(), 1);
   QVERIFY(!grid->rows()->setName(-5, QStringLiteral("x")));
+}
+
+void BankGridTest::theFilterBoxNarrowsByNameAndKeepsTheOrder() {
+  GridFilterBox filter(grid, window.get());
+  QCOMPARE(filter.objectName(), QStringLiteral("GridX_filter"));
+  grid->sortByColumn(BankGridModel::NameColumn, Qt::DescendingOrder);
+  grid->selectItem(7);  // named "Patch 05433"
+  QTest::keyClicks(&filter, QStringLiteral("patch 054"));
+  BankGridModel* model = grid->rows();
+  QCOMPARE(model->rowCount(), 100);
+  QCOMPARE(model->hiddenCount(), LibrarySize - 100);
+  for (int row = 1; row < model->rowCount(); ++row) {
+    QVERIFY(model->rowAt(row - 1).name > model->rowAt(row).name);  // still by name, descending
+  }
+  QCOMPARE(grid->currentItem(), 7);
+  // A renamed item that is filtered out keeps its new name when it shows again.
+  QVERIFY(model->setName(0, QStringLiteral("Hidden one")));
+  QTest::keyClick(&filter, Qt::Key_Escape);
+  QCOMPARE(filter.text(), QString());
+  QCOMPARE(model->rowCount(), LibrarySize);
+  QCOMPARE(model->rowAt(model->rowOfItem(0)).name, QStringLiteral("Hidden one"));
+  QCOMPARE(grid->currentItem(), 7);
+}
+
+void BankGridTest::detailColumnsShowAndSortByTheirText() {
+  BankGridModel* model = grid->rows();
+  model->setHeaders(QStringLiteral("No."), QStringLiteral("Name"),
+                    {QStringLiteral("Sound 1"), QStringLiteral("Sound 2")});
+  model->setRows({{0, QStringLiteral("000"), QStringLiteral("B"), {QStringLiteral("Piano"), QStringLiteral(" DRUM")}},
+                  {1, QStringLiteral("001"), QStringLiteral("A"), {QStringLiteral("Bass"), QString()}}});
+  QCOMPARE(model->columnCount(), 4);
+  QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Sound 2"));
+  QCOMPARE(model->data(model->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral(" DRUM"));
+  model->sort(2, Qt::AscendingOrder);
+  QCOMPARE(model->itemAt(0), 1);  // "Bass" before "Piano"
+  model->setFilterColumns({BankGridModel::NameColumn, 2});
+  model->setFilter(QStringLiteral("pia"));
+  QCOMPARE(model->rowCount(), 1);
+  QCOMPARE(model->itemAt(0), 0);
 }
 
 PW_GUI_TEST_MAIN(BankGridTest)

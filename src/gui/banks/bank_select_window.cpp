@@ -1,12 +1,12 @@
 #include "gui/banks/bank_select_window.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -88,6 +88,7 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
   rename_->setMaxLength(kind == DumpKind::Mix ? MixNameLength : ProgramNameLength);
   rename_->hide();
   rename_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 4);
@@ -102,12 +103,12 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
   connect(tabs_, &QTabBar::currentChanged, this, &BankSelectWindow::onTabClicked);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
     // A right click only points at a slot; a press in the audition column sends on `pressed`.
-    if (QApplication::mouseButtons() & Qt::RightButton) return;
-    if (kind_ == DumpKind::Effects && (QApplication::mouseButtons() & Qt::LeftButton)) return;
+    if (pressed_ == Qt::RightButton) return;
+    if (kind_ == DumpKind::Effects && pressed_ == Qt::LeftButton) return;
     onCellEntered(grid_->rows()->itemAt(current.row()), current.column());
   });
   connect(grid_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-    if (kind_ == DumpKind::Effects && (QApplication::mouseButtons() & Qt::LeftButton)) {
+    if (kind_ == DumpKind::Effects && pressed_ == Qt::LeftButton) {
       onCellEntered(grid_->rows()->itemAt(index.row()), index.column());
     }
   });
@@ -609,6 +610,15 @@ void BankSelectWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BankSelectWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport()) {
+    // Which button moved the current cell: the grid tells only that it moved.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      pressed_ = static_cast<QMouseEvent*>(event)->button();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      pressed_ = Qt::NoButton;
+    }
+    return false;
+  }
   if (watched == rename_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     renaming_ = -1;  // Esc leaves the name as it was

@@ -103,6 +103,7 @@ class BankSelectWindow final : public QWidget {
   int display_ = WithDetails;
   int renaming_ = -1;  // the slot whose name is being edited
   bool refilling_ = false;
+  Qt::MouseButton pressed_ = Qt::NoButton;  // the button held on the grid, if any
 };
 
 }  // namespace pw::gui
