@@ -1,5 +1,6 @@
 // The bank grid with a library of 50 000 items on the offscreen platform: how long filling the model, sorting by
-// name and back to slot order, selecting an item far down and painting the view take. Prints figures; asserts
+// name and back to slot order, narrowing by a typed name and widening again, selecting an item far down and
+// painting the view take. Prints figures; asserts
 // nothing.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,11 +41,13 @@ int main(int argc, char** argv) {
   const double fill = timed([&] { grid.rows()->setRows(std::move(rows)); });
   const double byName = timed([&] { grid.sortByColumn(pw::gui::BankGridModel::NameColumn, Qt::AscendingOrder); });
   const double bySlot = timed([&] { grid.sortByColumn(pw::gui::BankGridModel::SlotColumn, Qt::AscendingOrder); });
+  const double narrow = timed([&] { grid.setFilter(QStringLiteral("patch 4")); });
+  const double widen = timed([&] { grid.setFilter(QString()); });
   const double select = timed([&] { grid.selectItem(LibrarySize - 3); });
   const double paint = timed([&] { grid.repaint(); });
   std::printf(
-      "bank grid, %d items (ms): fill %.1f, sort by name %.1f, back to slot order %.1f, select far down "
-      "%.2f, paint %.2f\n",
-      LibrarySize, fill, byName, bySlot, select, paint);
+      "bank grid, %d items (ms): fill %.1f, sort by name %.1f, back to slot order %.1f, filter by name %.1f, "
+      "filter off %.1f, select far down %.2f, paint %.2f\n",
+      LibrarySize, fill, byName, bySlot, narrow, widen, select, paint);
   return 0;
 }
