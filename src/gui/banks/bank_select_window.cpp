@@ -119,7 +119,7 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
   connect(&shell_.ui, &QtUserInterface::coreEvent, this, &BankSelectWindow::onCoreEvent);
   shell_.noteInput.attach(grid_);
   shell_.noteInput.attach(tabs_);
-  resize(kind == DumpKind::Mix ? 760 : 560, 520);
+  resize(kind == DumpKind::Mix ? 900 : kind == DumpKind::Program ? 680 : 560, 520);
 }
 
 BankSelectWindow::~BankSelectWindow() = default;
@@ -338,6 +338,11 @@ void BankSelectWindow::fillRows() {
   QHeaderView* columns = grid_->horizontalHeader();
   columns->setSectionResizeMode(BankGridModel::NameColumn,
                                 headers.isEmpty() ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  // Detail cells are short (waves, "P1:012", bank names): each column as wide as its longest text, the last one
+  // taking what is left.
+  for (int column = BankGridModel::NameColumn + 1; column < model->columnCount() - 1; ++column) {
+    columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   if (kind_ == DumpKind::Effects && !headers.isEmpty()) {
     columns->setSectionResizeMode(AuditionColumn, QHeaderView::Fixed);
     columns->resizeSection(AuditionColumn, grid_->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8);

@@ -22,6 +22,7 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "bank_pictures.h"
 #include "kit_gallery.h"
 #include "session/session.h"
 #include "transfer_pictures.h"
@@ -155,6 +156,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   gallery.hide();
 
   stageTransferWindowsForPictures(app);
+  stageBankWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done{windows::ByteDump, windows::Help, windows::MousePiano};
   for (const QString& name : main.registry().windowNames()) {
