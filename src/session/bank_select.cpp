@@ -298,6 +298,39 @@ void BankSelect::Commit_Rename(int slot, const std::string& text) {
   }
 }
 
+// ---- Mix channels.
+
+bool BankSelect::Assign_ChannelProgram(int slot, int channel, int target) {
+  if (kind_ != DumpKind::Mix || !holdsItem(slot) || channel < 0 || channel >= MixChannelCount || target < 0 ||
+      target >= MixChannelCount)
+    return refuse();
+  const MixChannelRow row = Decode_MixChannel(Unpack_MixBytes(item(slot)), channel);
+  session_.Send_MixParam(target, MixParam::Bank, row[MixParam::Bank]);
+  session_.Send_MixParam(target, MixParam::Program, row[MixParam::Program]);
+  AppState& state = session_.state();
+  state.ChannelBank[static_cast<std::size_t>(target)] = row[MixParam::Bank];
+  state.ChannelProgramNumber[static_cast<std::size_t>(target)] = row[MixParam::Program];
+  state.ProgramNames[static_cast<std::size_t>(target)] =
+      session_.banks().BankProgramNames(row[MixParam::Program], row[MixParam::Bank]);
+  session_.notify(CoreEvent::ProgramNamesChanged);
+  return true;
+}
+
+bool BankSelect::Copy_MixChannel(int slot, int channel, std::optional<int> target) {
+  if (kind_ != DumpKind::Mix || !holdsItem(slot)) return refuse();
+  if (!session_.Copy_BankMixChannel(item(slot), channel)) return false;
+  if (target) return Paste_MixChannel(*target);
+  return true;
+}
+
+bool BankSelect::holdsCopiedChannel() const { return session_.mix().ClipboardHoldsChannel; }
+
+bool BankSelect::Paste_MixChannel(int target) {
+  if (kind_ != DumpKind::Mix || !holdsCopiedChannel()) return refuse();
+  session_.Send_MixChannel(target);
+  return true;
+}
+
 bool BankSelect::Offer_Receive(int slot, const std::string& tabCaption) {
   if (slot >= 0 && holdsItem(slot)) return false;
   const AppState& state = session_.state();

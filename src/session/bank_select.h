@@ -84,6 +84,14 @@ class BankSelect {
   void Commit_Rename(int slot, const std::string& name);
   std::string Rename_Text(int slot) const;  // the name without trailing blanks
 
+  // ---- Mix channels (mix window): channel `channel` of the slot's mix as the source.
+  // The channel's bank and program go to channel `target` of the current mix (its Bank, then Program edit).
+  bool Assign_ChannelProgram(int slot, int channel, int target);
+  // The channel's parameters to the channel clipboard; then, if `target` is given, to that channel.
+  bool Copy_MixChannel(int slot, int channel, std::optional<int> target = std::nullopt);
+  bool Paste_MixChannel(int target);
+  bool holdsCopiedChannel() const;
+
   // ---- Empty slots: the message or the offer to fetch the bank. True when a receive started.
   bool Offer_Receive(int slot, const std::string& tabCaption);
 

@@ -2,6 +2,8 @@
 // slot making the instrument play it (and the 500 ms guard), the mix and effects windows' own selections, the
 // filter box, renaming OFF-LINE, a user bank received through `RecPss` and transmitted through `QSTran`, and bank
 // files that fit, are dropped, or are refused.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include "core/files/bank_tables.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
+#include "core/program/program_record.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/banks/bank_select_window.h"
 #include "gui/shell/window_names.h"
@@ -55,7 +58,13 @@ void clickCell(BankSelectWindow* window, int slot, int column, Qt::MouseButton b
   BankGrid* grid = window->grid();
   const QModelIndex index = grid->rows()->index(grid->rows()->rowOfItem(slot), column);
   grid->scrollTo(index);
-  QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(index).center());
+  const QPoint at = grid->visualRect(index).center();
+  QTest::mouseClick(grid->viewport(), button, {}, at);
+  if (button == Qt::RightButton) {
+    // The platform turns a right click into a context menu request; the test does it by hand.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &menu);
+  }
 }
 
 QAction* action(BankSelectWindow* window, const char* name) {
@@ -104,6 +113,8 @@ class BanksSelectTest : public QObject {
   void aSecondClickWithinTheGuardSendsNothing();
   void inMixModeTheChannelTakesTheProgramAsEdits();
   void aUserMixIsAskedForByItsNumberAPresetOneAsTheEditBuffer();
+  void aMixChannelCellGivesItsProgramToTheCurrentChannel();
+  void theSoundMenuCopiesABankSoundIntoTheCurrentSound();
   void theEffectsWindowSendsASlotFromItsAuditionCell();
   void theFilterBoxNarrowsTheRowsByName();
   void renamingAUserProgramGoesOffLineFirst();
@@ -239,6 +250,73 @@ void BanksSelectTest::aUserMixIsAskedForByItsNumberAPresetOneAsTheEditBuffer() {
   QTRY_VERIFY(instrumentGot(program.vqs(), since, mixRequest(100)));
   QVERIFY(!instrumentGot(program.vqs(), since, mixRequest(30)));
   QCOMPARE(program.state().MixBank, 2);
+}
+
+void BanksSelectTest::aMixChannelCellGivesItsProgramToTheCurrentChannel() {
+  StartedApp& program = *program_;
+  program.app().mainWindow().Switch_Mode(QsMode::Mix);
+  settle(300);
+  program.app().mainWindow().Select_Channel(5);
+  BankTables& banks = program.session().banks();
+  (void)banks.Open_BankCache(UserBank);
+  MixRecord mix;
+  Decode_Mix(banks.BankMixes(4, UserBank), mix);
+  mix.Channels[1][MixParam::Bank] = 3;
+  mix.Channels[1][MixParam::Program] = 44;
+  mix.Channels[1][MixParam::Volume] = 77;
+  QVERIFY(banks.setMix(UserBank, 4, readdress(Pack_Mix(mix), static_cast<Byte>(Opcode::MixDump), 4)).ok());
+
+  BankSelectWindow* window = openWindow(program, windows::MixSelect);
+  window->Refresh_Bank();
+  const int channelTwo = BankGridModel::NameColumn + 2;
+  QCOMPARE(window->grid()->rows()->rowAt(4).details.value(1), QStringLiteral("P3:044"));
+  clickCell(window, 4, channelTwo, Qt::RightButton);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("mnuChannelPopup"))) != nullptr);
+  QAction* assign = menu->findChild<QAction*>(QStringLiteral("mnuAssignCurrent"));
+  QCOMPARE(assign->text(), QStringLiteral("&Assign Program P3:044 to Channel 6"));
+  assign->trigger();
+  menu->close();
+  MixRecord played;
+  QTRY_VERIFY((Decode_Mix(program.vqs().mixEditBuffer(), played), played.Channels[5][MixParam::Program] == 44));
+  QCOMPARE(played.Channels[5][MixParam::Bank], std::int16_t{3});
+
+  // Copy and paste the whole channel: the volume comes along.
+  clickCell(window, 4, channelTwo, Qt::RightButton);
+  QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("mnuChannelPopup"))) != nullptr);
+  menu->findChild<QAction*>(QStringLiteral("mnuCopyPasteChannel"))->trigger();
+  menu->close();
+  QTRY_VERIFY((Decode_Mix(program.vqs().mixEditBuffer(), played), played.Channels[5][MixParam::Volume] == 77));
+}
+
+void BanksSelectTest::theSoundMenuCopiesABankSoundIntoTheCurrentSound() {
+  StartedApp& program = *program_;
+  BankTables& banks = program.session().banks();
+  (void)banks.Open_BankCache(UserBank);
+  // Slot 8 holds a program whose Sound 2 is a drum kit.
+  ProgramRecord record;
+  QVERIFY(Unpack_Program(DefaultProgramDump(), record));
+  record.sound(1, ModeField) = 1;
+  QVERIFY(
+      banks.setProgram(UserBank, 8, readdress(Pack_Program(record, 0), static_cast<Byte>(Opcode::UserProgramDump), 8))
+          .ok());
+  program.state().CurrentSound = 3;
+
+  BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
+  window->Refresh_Bank();
+  const int soundTwo = BankGridModel::NameColumn + 2;
+  QCOMPARE(window->grid()->rows()->rowAt(8).details.value(1), QStringLiteral(" DRUM"));
+  clickCell(window, 8, soundTwo, Qt::RightButton);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("mnuSoundPopup"))) != nullptr);
+  QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Copy 008 ") + window->grid()->rows()->rowAt(8).name +
+                                              QStringLiteral(" Snd: 2 and Paste to Snd: &4"));
+  menu->actions().at(0)->trigger();
+  menu->close();
+  // Sound 4 of the instrument's edit buffer is the drum kit now.
+  QTRY_VERIFY(program.vqs().programEditBuffer(0).size() == ProgramDumpLength);
+  ProgramRecord played;
+  QTRY_VERIFY(Unpack_Program(program.vqs().programEditBuffer(0), played) && played.isDrumKit(3));
 }
 
 void BanksSelectTest::theEffectsWindowSendsASlotFromItsAuditionCell() {

@@ -113,6 +113,13 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
     }
   });
   connect(grid_, &QWidget::customContextMenuRequested, this, &BankSelectWindow::onContextMenu);
+  // A double click on a Sound or channel cell opens its menu, as the right button does.
+  connect(grid_, &BankGrid::itemActivated, this, [this](int slot, int column) {
+    const bool soundCell = kind_ == DumpKind::Program && display_ == WithDetails && column > BankGridModel::NameColumn;
+    if (!soundCell && !isChannelCell(column)) return;
+    const QModelIndex cell = grid_->rows()->index(grid_->rows()->rowOfItem(slot), column);
+    onContextMenu(grid_->visualRect(cell).center());
+  });
   connect(grid_->rows(), &BankGridModel::filesDropped, this,
           [this](const QList<QUrl>& files, int) { dropFiles(files); });
   connect(rename_, &QLineEdit::editingFinished, this, &BankSelectWindow::commitRename);
@@ -465,6 +472,10 @@ void BankSelectWindow::onContextMenu(QPoint position) {
     openSoundMenu(slot, column - BankGridModel::NameColumn, global);
     return;
   }
+  if (isChannelCell(column)) {
+    openChannelMenu(slot, column - BankGridModel::NameColumn - 1, global);
+    return;
+  }
   if (allBanks() && column > BankGridModel::SlotColumn) {
     select_->Show_Bank(bankOfColumn(column), false);
     selectTabQuietly(bankOfColumn(column));
@@ -502,6 +513,46 @@ void BankSelectWindow::openEditMenu(int slot, QPoint globalPosition) {
     connect(rename, &QAction::triggered, this, [this] { Rename(); });
   }
   for (QAction* action : menu->actions()) action->setObjectName(QStringLiteral("popup_") + action->text());
+  menu->popup(globalPosition);
+}
+
+bool BankSelectWindow::isChannelCell(int column) const {
+  return kind_ == DumpKind::Mix && !allBanks() && display_ >= WithDetails && column > BankGridModel::NameColumn;
+}
+
+void BankSelectWindow::openChannelMenu(int slot, int channel, QPoint globalPosition) {
+  const std::vector<std::string> cells = select_->details(slot);
+  const QString cell = qText(cells.at(static_cast<std::size_t>(channel)));
+  const int current = shell_.session.state().CurrentChannel;
+  const bool holds = select_->holdsItem(slot);
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("mnuChannelPopup"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* assign = menu->addAction(QStringLiteral("&Assign Program %1 to Channel %2").arg(cell).arg(current + 1));
+  assign->setObjectName(QStringLiteral("mnuAssignCurrent"));
+  assign->setEnabled(holds);
+  connect(assign, &QAction::triggered, this,
+          [this, slot, channel, current] { (void)select_->Assign_ChannelProgram(slot, channel, current); });
+  QMenu* to = menu->addMenu(QStringLiteral("A&ssign Program %1 to Channel %2").arg(cell).arg(current + 1));
+  to->setEnabled(holds);
+  for (int target = 0; target < ChannelCount; ++target) {
+    connect(to->addAction(QString::number(target + 1)), &QAction::triggered, this,
+            [this, slot, channel, target] { (void)select_->Assign_ChannelProgram(slot, channel, target); });
+  }
+  QAction* copyPaste = menu->addAction(
+      QStringLiteral("C&opy %1 Chn: %2 and Paste to Chn: %3").arg(cell).arg(channel + 1).arg(current + 1));
+  copyPaste->setObjectName(QStringLiteral("mnuCopyPasteChannel"));
+  copyPaste->setEnabled(holds);
+  connect(copyPaste, &QAction::triggered, this,
+          [this, slot, channel, current] { (void)select_->Copy_MixChannel(slot, channel, current); });
+  QAction* copy = menu->addAction(QStringLiteral("&Copy %1 Chn: %2 Parameters").arg(cell).arg(channel + 1));
+  copy->setObjectName(QStringLiteral("mnuCopyChannel"));
+  copy->setEnabled(holds);
+  connect(copy, &QAction::triggered, this, [this, slot, channel] { (void)select_->Copy_MixChannel(slot, channel); });
+  QAction* paste = menu->addAction(QStringLiteral("&Paste Channel Parameters to Chn: %1").arg(current + 1));
+  paste->setObjectName(QStringLiteral("mnuPasteChannel"));
+  paste->setEnabled(select_->holdsCopiedChannel());
+  connect(paste, &QAction::triggered, this, [this, current] { (void)select_->Paste_MixChannel(current); });
   menu->popup(globalPosition);
 }
 

@@ -80,6 +80,8 @@ class BankSelectWindow final : public QWidget {
   void onContextMenu(QPoint position);
   void openEditMenu(int slot, QPoint globalPosition);
   void openSoundMenu(int slot, int sound, QPoint globalPosition);
+  void openChannelMenu(int slot, int channel, QPoint globalPosition);
+  bool isChannelCell(int column) const;
   void openRenameBox(int slot);
   void commitRename();
   void chooseChannel(int channel);
