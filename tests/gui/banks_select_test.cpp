@@ -120,6 +120,7 @@ class BanksSelectTest : public QObject {
   void renamingAUserProgramGoesOffLineFirst();
   void aUserBankReceivedThroughRecPssFillsTheGrid();
   void aBankTransmittedThroughQsTranLandsInTheInstrument();
+  void aTransmitReadBackMarksWhatDidNotComeBackAndSendsItAgain();
   void aLoadedBankFileIsShownAndADamagedOneChangesNothing();
   void aDroppedBankFileFillsTheChannelsBank();
 
@@ -443,6 +444,50 @@ void BanksSelectTest::aBankTransmittedThroughQsTranLandsInTheInstrument() {
              namedProgram("Send " + std::to_string(slot), slot));
   }
   control<QPushButton>(transmit, "cmdExit")->click();
+}
+
+void BanksSelectTest::aTransmitReadBackMarksWhatDidNotComeBackAndSendsItAgain() {
+  StartedApp& program = *program_;
+  BankTables& banks = program.session().banks();
+  (void)banks.Open_BankCache(UserBank);
+  for (int slot = 0; slot < UserPrograms; ++slot) {
+    QVERIFY(banks.setProgram(UserBank, slot, namedProgram("Check " + std::to_string(slot), slot)).ok());
+  }
+  BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
+  clickTab(window, 0);
+  // A reply of the read-back comes broken and the user gives up: that slot and the rest never came back.
+  program.vqs().setFaults(ReplyFaultOptions{.dropEvery = 0, .truncateEvery = 100});
+  program.running.boxes.answerOk = false;
+  action(window, "mnuTransmitVerify")->trigger();
+  QWidget* transmit = program.windows().existing(windows::BankTransmit);
+  QVERIFY(transmit && transmit->isVisible());
+  control<QPushButton>(transmit, "cmdStart")->click();
+  QVERIFY(!transmit->isVisible());
+  QWidget* receive = program.windows().existing(windows::BankReceive);
+  QVERIFY(receive && receive->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!receive->isVisible(), WholeBank);
+  const std::vector<int>& differing = window->verify().differing();
+  QVERIFY(!differing.empty());
+  const int first = differing.front();
+  QVERIFY(first > 50);
+  QCOMPARE(int(differing.size()), UserPrograms - first);
+  QCOMPARE(window->grid()->rows()->rowAt(first).slot, QStringLiteral("%1 \u2260").arg(first, 3, 10, QLatin1Char('0')));
+  QCOMPARE(window->grid()->rows()->rowAt(first - 1).slot, QStringLiteral("%1").arg(first - 1, 3, 10, QLatin1Char('0')));
+
+  // Sent again and read back once more, everything matches.
+  program.vqs().setFaults(ReplyFaultOptions{});
+  program.running.boxes.answerOk = true;
+  QMenu* midi = window->menus()->findChild<QMenu*>(QStringLiteral("mnuMidi"));
+  Q_EMIT midi->aboutToShow();
+  QVERIFY(action(window, "mnuResendDiffering")->isEnabled());
+  action(window, "mnuResendDiffering")->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(!window->verify().readingBack(), WholeBank);
+  QVERIFY(window->verify().differing().empty());
+  QCOMPARE(window->grid()->rows()->rowAt(first).slot, QStringLiteral("%1").arg(first, 3, 10, QLatin1Char('0')));
+  for (int slot = 0; slot < UserPrograms; ++slot) {
+    QCOMPARE(program.vqs().userMemory().programs[static_cast<std::size_t>(slot)],
+             namedProgram("Check " + std::to_string(slot), slot));
+  }
 }
 
 void BanksSelectTest::aLoadedBankFileIsShownAndADamagedOneChangesNothing() {

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/mix/mix_fields.h"
 #include "core/program/value_lists.h"
@@ -17,6 +18,7 @@
 #include "gui/performance/note_input.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
+#include "gui/shell/window_registry.h"
 #include "gui/widgets/bank_grid.h"
 #include "gui/widgets/grid_filter_box.h"
 #include "gui/widgets/qt_text.h"
@@ -60,6 +62,7 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
       kind_(kind),
       shell_(shell),
       select_(std::make_unique<BankSelect>(shell.session, kind)),
+      verify_(std::make_unique<BankVerify>(shell.session, kind)),
       display_(kind == DumpKind::Effects ? NamesOnly : WithDetails) {
   setObjectName(windowName(kind));
   setWindowTitle(caption());
@@ -233,10 +236,17 @@ void BankSelectWindow::buildMidiMenu() {
   menu->setObjectName(QStringLiteral("mnuMidi"));
   QAction* receive = addMenuAction(menu, QString(), "mnuReceiveBank");
   QAction* transmit = addMenuAction(menu, qText(select_->transmitCaption()), "mnuTransmitBank");
-  connect(menu, &QMenu::aboutToShow, this, [this, receive, transmit] {
+  menu->addSeparator();
+  QAction* verified = addMenuAction(menu, QStringLiteral("Transmit USER Bank and &Verify"), "mnuTransmitVerify");
+  QAction* resend = addMenuAction(menu, QStringLiteral("Send &Differing Slots Again"), "mnuResendDiffering");
+  connect(menu, &QMenu::aboutToShow, this, [this, receive, transmit, verified, resend] {
     receive->setText(qText(select_->receiveCaption(tabCaption(shownBank()).toStdString())));
     transmit->setEnabled(select_->transmitEnabled());
+    verified->setEnabled(select_->transmitEnabled() && shownBank() == UserBank);
+    resend->setEnabled(!verify_->differing().empty());
   });
+  connect(verified, &QAction::triggered, this, &BankSelectWindow::Transmit_AndVerify);
+  connect(resend, &QAction::triggered, this, &BankSelectWindow::Resend_Differing);
   receive->setText(qText(select_->receiveCaption(tabCaption(shownBank()).toStdString())));
   connect(receive, &QAction::triggered, this, [this] { select_->Receive(); });
   connect(transmit, &QAction::triggered, this, [this] {
@@ -322,6 +332,9 @@ void BankSelectWindow::fillRows() {
   rows.reserve(static_cast<std::size_t>(select_->slotCount()));
   for (int slot = 0; slot < select_->slotCount(); ++slot) {
     SlotRow row{.item = slot, .slot = slotLabel(slot), .name = {}, .details = {}};
+    if (shownBank() == UserBank && std::binary_search(verify_->differing().begin(), verify_->differing().end(), slot)) {
+      row.slot += QStringLiteral(" \u2260");  // came back different after a transmit
+    }
     if (allBanks()) {
       row.name = qText(select_->nameOf(UserBank, slot));
       for (int bank = 1; bank < AllBanksShown; ++bank) row.details << qText(select_->nameOf(bank, slot));
@@ -438,6 +451,49 @@ void BankSelectWindow::PasteWrite() {
 void BankSelectWindow::Rename() {
   const int slot = select_->selectedSlot();
   if (select_->Begin_Rename(slot)) openRenameBox(slot);
+}
+
+void BankSelectWindow::Transmit_AndVerify() {
+  verify_->Expect({});
+  verifyArmed_ = true;
+  transmitStarted_ = false;
+  if (!select_->Transmit()) verifyArmed_ = false;
+}
+
+void BankSelectWindow::followTransmit() {
+  const BankTransmit& transmit = shell_.session.bankTransmit();
+  if (transmit.running()) {
+    transmitStarted_ = true;
+    return;
+  }
+  if (!transmitStarted_) return;
+  verifyArmed_ = false;
+  transmitStarted_ = false;
+  verify_->Expect(kind_ == DumpKind::Mix       ? transmit.mixes()
+                  : kind_ == DumpKind::Effects ? transmit.effects()
+                                               : transmit.programs());
+  shell_.windows.hide(windows::BankTransmit);
+  verify_->Read_Back();
+}
+
+void BankSelectWindow::showVerification() {
+  const std::optional<std::vector<int>> differing = verify_->Compare();
+  if (!differing) return;
+  Refresh_Bank();
+  if (differing->empty()) {
+    shell_.ui.Set_Status(" Verified: every slot came back equal");
+    return;
+  }
+  QStringList slots;
+  for (const int slot : *differing) slots << slotLabel(slot);
+  shell_.ui.Set_Status(
+      QStringLiteral(" Verify: %1 slot(s) differ: %2").arg(differing->size()).arg(slots.join(' ')).toStdString());
+}
+
+void BankSelectWindow::Resend_Differing() {
+  if (verify_->differing().empty()) return;
+  verify_->Resend();
+  verify_->Read_Back();  // and check again
 }
 
 void BankSelectWindow::openRenameBox(int slot) {
@@ -623,7 +679,16 @@ void BankSelectWindow::onCoreEvent(CoreEvent event) {
       if (change.bank == shownBank() || allBanks()) Refresh_Bank();
       break;
     }
-    case CoreEvent::PoolFinished: Refresh_Bank(); break;
+    case CoreEvent::PoolFinished:
+      if (verify_->readingBack()) {
+        showVerification();
+      } else {
+        Refresh_Bank();
+      }
+      break;
+    case CoreEvent::TransmitProgress:
+      if (verifyArmed_) followTransmit();
+      break;
     case CoreEvent::OnLineChanged: refreshOnLineAction(); break;
     case CoreEvent::ModeChanged:
       setWindowTitle(caption());

@@ -11,6 +11,7 @@
 
 #include "gui/shell/shell.h"
 #include "session/bank_select.h"
+#include "session/bank_verify.h"
 
 class QActionGroup;
 class QLineEdit;
@@ -34,6 +35,7 @@ class BankSelectWindow final : public QWidget {
   ~BankSelectWindow() override;
 
   BankSelect& select() { return *select_; }
+  BankVerify& verify() { return *verify_; }
   BankGrid* grid() const { return grid_; }
   QTabBar* tabs() const { return tabs_; }
   GridFilterBox* filterBox() const { return filter_; }
@@ -52,6 +54,9 @@ class BankSelectWindow final : public QWidget {
   void Paste();
   void PasteWrite();
   void Rename();
+  // Transmits the user bank and then reads it back: slots that differ are marked and can be sent again.
+  void Transmit_AndVerify();
+  void Resend_Differing();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -88,11 +93,16 @@ class BankSelectWindow final : public QWidget {
   void onCoreEvent(CoreEvent event);
   void refreshOnLineAction();
   void dropFiles(const QList<QUrl>& files);
+  void followTransmit();
+  void showVerification();
   int bankOfColumn(int column) const;
 
   DumpKind kind_;
   Shell shell_;
   std::unique_ptr<BankSelect> select_;
+  std::unique_ptr<BankVerify> verify_;
+  bool verifyArmed_ = false;      // a transmit to be read back has been asked for
+  bool transmitStarted_ = false;  // ... and has started sending
   QMenuBar* menuBar_ = nullptr;
   QTabBar* tabs_ = nullptr;
   GridFilterBox* filter_ = nullptr;
