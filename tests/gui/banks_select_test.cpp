@@ -36,13 +36,6 @@ namespace {
 
 constexpr int WholeBank = 30000;
 
-Bytes namedProgram(const std::string& name, int number) {
-  Bytes program =
-      readdress(DefaultProgramDump(), static_cast<Byte>(Opcode::UserProgramDump), static_cast<Byte>(number));
-  Rename_Program(name, program);
-  return program;
-}
-
 BankSelectWindow* openWindow(StartedApp& program, const QString& name) {
   auto* window = qobject_cast<BankSelectWindow*>(program.windows().show(name));
   if (window != nullptr) QTest::qWaitForWindowExposed(window);
@@ -117,6 +110,8 @@ class BanksSelectTest : public QObject {
   void theSoundMenuCopiesABankSoundIntoTheCurrentSound();
   void theEffectsWindowSendsASlotFromItsAuditionCell();
   void theFilterBoxNarrowsTheRowsByName();
+  void aCopiedProgramIsWrittenIntoAUserSlot();
+  void escHidesTheWindow();
   void renamingAUserProgramGoesOffLineFirst();
   void aUserBankReceivedThroughRecPssFillsTheGrid();
   void aBankTransmittedThroughQsTranLandsInTheInstrument();
@@ -131,8 +126,7 @@ class BanksSelectTest : public QObject {
 void BanksSelectTest::init() {
   program_ = std::make_unique<StartedApp>();
   QVERIFY(program_->start());
-  program_->app().mainWindow().Switch_Mode(QsMode::Program);
-  settle(300);
+  QVERIFY(program_->enterMode(QsMode::Program));
 }
 
 void BanksSelectTest::cleanup() { program_.reset(); }
@@ -214,8 +208,7 @@ void BanksSelectTest::aSecondClickWithinTheGuardSendsNothing() {
 
 void BanksSelectTest::inMixModeTheChannelTakesTheProgramAsEdits() {
   StartedApp& program = *program_;
-  program.app().mainWindow().Switch_Mode(QsMode::Mix);
-  settle(300);
+  QVERIFY(program.enterMode(QsMode::Mix));
   program.app().mainWindow().Select_Channel(3);
   BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
   QVERIFY(window->menus()->findChild<QMenu*>(QStringLiteral("mnuChannel"))->menuAction()->isVisible());
@@ -233,8 +226,7 @@ void BanksSelectTest::inMixModeTheChannelTakesTheProgramAsEdits() {
 
 void BanksSelectTest::aUserMixIsAskedForByItsNumberAPresetOneAsTheEditBuffer() {
   StartedApp& program = *program_;
-  program.app().mainWindow().Switch_Mode(QsMode::Mix);
-  settle(300);
+  QVERIFY(program.enterMode(QsMode::Mix));
   BankSelectWindow* window = openWindow(program, windows::MixSelect);
   QCOMPARE(window->windowTitle(), QStringLiteral("Mix Select"));
   clickTab(window, 0);
@@ -255,8 +247,7 @@ void BanksSelectTest::aUserMixIsAskedForByItsNumberAPresetOneAsTheEditBuffer() {
 
 void BanksSelectTest::aMixChannelCellGivesItsProgramToTheCurrentChannel() {
   StartedApp& program = *program_;
-  program.app().mainWindow().Switch_Mode(QsMode::Mix);
-  settle(300);
+  QVERIFY(program.enterMode(QsMode::Mix));
   program.app().mainWindow().Select_Channel(5);
   BankTables& banks = program.session().banks();
   (void)banks.Open_BankCache(UserBank);
@@ -368,6 +359,48 @@ void BanksSelectTest::theFilterBoxNarrowsTheRowsByName() {
   QTest::keyClick(window->filterBox(), Qt::Key_Escape);
   QCOMPARE(window->grid()->rows()->rowCount(), UserPrograms);
   QVERIFY(window->isVisible());
+}
+
+void BanksSelectTest::aCopiedProgramIsWrittenIntoAUserSlot() {
+  StartedApp& program = *program_;
+  BankTables& banks = program.session().banks();
+  (void)banks.Open_BankCache(5);
+  QVERIFY(banks.setProgram(5, 3, namedProgram("CardPiano", 3)).ok());
+  BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
+  clickTab(window, 5);
+  clickCell(window, 3, BankGridModel::NameColumn);
+  const QString copiedName = window->grid()->rows()->rowAt(3).name;
+  QCOMPARE(copiedName, QStringLiteral("CardPiano "));
+  QTest::keyClick(window->grid(), Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(program.session().clipboards().ProgramClipboard.hasEntry);
+
+  clickTab(window, 0);
+  QTRY_VERIFY(!window->select().guardRunning());
+  clickCell(window, 20, BankGridModel::NameColumn);
+  QMenu* edit = window->menus()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  Q_EMIT edit->aboutToShow();
+  QVERIFY(action(window, "mnuPasteWrite")->isEnabled());
+  action(window, "mnuPasteWrite")->trigger();
+  QTRY_COMPARE(qText(Program_Name(program.vqs().userMemory().programs[20])), copiedName);
+  QTRY_COMPARE(window->grid()->rows()->rowAt(20).name, copiedName);
+  QCOMPARE(qText(program.session().banks().BankProgramNames(20, UserBank)), copiedName);
+
+  // On a preset bank there is nothing to write into.
+  clickTab(window, 2);
+  Q_EMIT edit->aboutToShow();
+  QVERIFY(!action(window, "mnuPasteWrite")->isEnabled());
+}
+
+void BanksSelectTest::escHidesTheWindow() {
+  StartedApp& program = *program_;
+  BankSelectWindow* window = openWindow(program, windows::MixSelect);
+  QVERIFY(program.state().Windows.MixBankWindowOpen);
+  QTest::keyClick(window->grid(), Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
+  QVERIFY(!program.state().Windows.MixBankWindowOpen);
+  window = openWindow(program, windows::MixSelect);
+  QTest::keyClick(window->tabs(), Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
 }
 
 void BanksSelectTest::renamingAUserProgramGoesOffLineFirst() {

@@ -24,13 +24,6 @@ namespace {
 
 constexpr int WholeBank = 30000;
 
-Bytes namedProgram(const std::string& name, int number) {
-  Bytes program =
-      readdress(DefaultProgramDump(), static_cast<Byte>(Opcode::UserProgramDump), static_cast<Byte>(number));
-  Rename_Program(name, program);
-  return program;
-}
-
 std::string slotName(const char* prefix, int slot) { return prefix + std::to_string(slot); }
 
 BankReceiveWindow* receiveWindow(StartedApp& program) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/program/program_name.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
@@ -41,6 +42,14 @@ inline std::vector<Bytes> channelMessagesReceived(const VirtualQs& vqs, std::siz
   std::vector<Bytes> messages = receivedByInstrument(vqs, since);
   std::erase_if(messages, [](const Bytes& m) { return m.empty() || m.front() == 0xF0; });
   return messages;
+}
+
+// A default program as a user dump of slot `number`, carrying the name.
+inline Bytes namedProgram(const std::string& name, int number) {
+  Bytes program =
+      readdress(DefaultProgramDump(), static_cast<Byte>(Opcode::UserProgramDump), static_cast<Byte>(number));
+  Rename_Program(name, program);
+  return program;
 }
 
 }  // namespace pw::gui::test
