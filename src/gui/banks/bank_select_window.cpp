@@ -418,10 +418,6 @@ void BankSelectWindow::Set_Display(int mode) {
 
 void BankSelectWindow::onCellEntered(int slot, int column) {
   if (refilling_ || slot < 0) return;
-  if (!grid_->currentIndex().isValid()) {
-    shell_.ui.Set_Status(" Select Program ");
-    return;
-  }
   switch (kind_) {
     case DumpKind::Effects:
       (void)select_->Select_Slot(shownBank(), slot);
