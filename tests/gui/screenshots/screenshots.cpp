@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bank_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -21,7 +22,6 @@
 #include "gui/shell/message_boxes.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "bank_pictures.h"
 #include "gui_harness.h"
 #include "kit_gallery.h"
 #include "session/session.h"
