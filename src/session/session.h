@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/effects/effects_record.h"
 #include "core/files/bank_tables.h"
@@ -19,6 +20,7 @@
 #include "core/models/model_tables.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
+#include "core/program/sound_sections.h"
 #include "core/settings/settings_file.h"
 #include "core/sysex/edit_message.h"
 #include "core/util/scheduler.h"
@@ -179,6 +181,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Paste_Sound(int sound);
   bool Paste_SoundText(std::string_view text, int sound);
   void Init_Sound(int sound);
+  // Copies a section's fields from one normal Sound to another as queued edits, one step of undo.
+  void Paste_SoundSection(const SoundSection& section, int fromSound, int toSound);
   void Copy_MixChannel(int channel);
   bool Copy_BankMixChannel(ByteView bankMix, int channel);
   void Send_MixChannel(int channel);
@@ -259,6 +263,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void editMixEffectsChannel(int channel, int pot, int value);
   void sendMixRow(int channel, const MixChannelRow& row, const std::string& text);
   void afterSoundPaste(const std::string& text, Bytes before);
+  void sendSoundSection(int channel, int sound, int firstField, const std::vector<std::int16_t>& values,
+                        const std::string& text);
   void closeWriteWindow(DumpKind kind);
   void finishProgramWrite();
   void finishMixWrite();
