@@ -32,6 +32,7 @@ class SliderTest : public QObject {
   void cycleSliderValueOnSignedAndOddRanges();
   void refillsNeverSend();
   void thePanelShowsTheFieldsTextOrTheWindows();
+  void aWindowAskingForRangesGetsThemInTheToolTip();
 
  private:
   std::unique_ptr<KitBench> bench;
@@ -132,6 +133,21 @@ void SliderTest::thePanelShowsTheFieldsTextOrTheWindows() {
   fxLevel.fill(99);
   QCOMPARE(fxLevel.valueLabel()->text(), QStringLiteral("99"));
   QVERIFY(bench->sent.values.empty());
+}
+
+void SliderTest::aWindowAskingForRangesGetsThemInTheToolTip() {
+  ControlContext context = bench->context();
+  context.rangeInToolTip = true;
+  FieldRow pitch = numberRow(8, "Pitch Semi", -24, 24);
+  pitch.help = {};
+  auto* ranged =
+      bench->place(new FieldSlider(context, pitch, bench->sent.setter(), Qt::Vertical), QStringLiteral("ranged"));
+  QCOMPARE(ranged->slider()->toolTip(), QStringLiteral("Pitch Semi: -24 .. 24"));
+  static constexpr std::array<std::string_view, 4> Triggers{"MONO", "POLY", "KEYMONO", "KEYPOLY"};
+  auto* listed = bench->place(new FieldSlider(context, displayRow(58, "Trigger", 0, 3, pw::listed(Triggers)),
+                                              bench->sent.setter(), Qt::Vertical),
+                              QStringLiteral("listed"));
+  QCOMPARE(listed->slider()->toolTip(), QStringLiteral("What the field does: MONO .. KEYPOLY"));
 }
 
 PW_GUI_TEST_MAIN(SliderTest)

@@ -20,6 +20,10 @@ FieldControl::FieldControl(const ControlContext& context, const FieldRow& row, F
   frame_->setSpacing(2);
   setAccessibleName(qText(row_.name));
   if (!row_.help.empty()) setToolTip(qText(row_.help));
+  if (context_.rangeInToolTip) {
+    const QString what = row_.help.empty() ? qText(row_.name) : qText(row_.help);
+    setToolTip(what + QStringLiteral(": ") + text(row_.min) + QStringLiteral(" .. ") + text(row_.max));
+  }
   connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
     if (caption_ != nullptr) caption_->setObjectName(name + QStringLiteral("_caption"));
     nameParts(name);

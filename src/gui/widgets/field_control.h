@@ -32,6 +32,8 @@ struct ControlContext {
   FillState& fill;
   Scheduler& scheduler;
   ValueTexts texts = {};
+  // The tooltip also names the range, in the texts the control shows ("Filter Frq: 0 .. 99").
+  bool rangeInToolTip = false;
 };
 
 // Where a control's caption sits.
