@@ -65,6 +65,7 @@ struct WindowFlags {
   bool EffectsWriteOpen = false;
   bool ProgramMixerOpen = false;
   bool GeneticsOpen = false;
+  std::array<bool, 4> SoundWindowOpen{};  // the sound editor of each Sound
 };
 
 struct AppState {

@@ -3,6 +3,7 @@
 #include "gui/banks/bank_windows.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
+#include "gui/sound_editing/sound_editor_registration.h"
 #include "gui/transfers/transfer_windows.h"
 
 namespace pw::gui {
@@ -12,6 +13,7 @@ void registerAllWindows(Shell& shell) {
   registerTransferWindows(shell);
   registerMousePiano(shell);
   registerBankWindows(shell);
+  registerSoundEditor(shell);
 }
 
 }  // namespace pw::gui
