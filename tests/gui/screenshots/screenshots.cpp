@@ -25,6 +25,7 @@
 #include "gui_harness.h"
 #include "kit_gallery.h"
 #include "session/session.h"
+#include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
 
 namespace pw::gui {
@@ -157,8 +158,10 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
+  shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
   // Every other window the program has registered, as it first opens.
-  const QStringList done{windows::ByteDump, windows::Help, windows::MousePiano};
+  const QStringList done =
+      QStringList{windows::ByteDump, windows::Help, windows::MousePiano} + soundEditorWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
