@@ -325,7 +325,11 @@ void SoundEditorTest::soundEnablePicturesToggleTheirOwnSound() {
   SoundEditorWindow* second = open(1);
   QVERIFY(second);
   const int before = instrumentValue(program->vqs(), 2, SoundEnableField);
+  QWidget* label = part(editor, 13, "value");
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
+  QCOMPARE(editor->form().arrowField(), editor->control(13));
   QTest::mouseClick(editor->soundEnable(2)->button(), Qt::LeftButton);
+  QCOMPARE(editor->form().arrowField(), nullptr);
   QTRY_COMPARE(instrumentValue(program->vqs(), 2, SoundEnableField), 1 - before);
   QCOMPARE(instrumentValue(program->vqs(), 0, SoundEnableField), instrumentProgram(program->vqs()).sound(0, 120));
   QCOMPARE(editor->soundEnable(2)->isOn(), before == 0);
@@ -373,6 +377,14 @@ void SoundEditorTest::pastingThePitchEnvelopeSendsElevenEdits() {
   QCOMPARE(editsReceived(program->vqs(), since), 11);
   QCOMPARE(editor->control(77)->value(), int(before.sound(1, 77)));
   QCOMPARE(instrumentValue(program->vqs(), 0, 87), int(before.sound(0, 87)));
+  // The menu's other entries open their windows.
+  QMenu* again = editor->sectionMenu(QStringLiteral("PitchEnvFrame"));
+  QStringList entries;
+  for (QAction* action : again->actions()) entries << action->text();
+  QCOMPARE(entries, (QStringList{QStringLiteral("&Paste PITCH ENV from"), QStringLiteral("&Modulation"),
+                                 QStringLiteral("S&how Piano"), QStringLiteral("&Joystick")}));
+  again->actions()[2]->trigger();
+  QTRY_VERIFY(program->windows().isShown(windows::MousePiano));
 }
 
 void SoundEditorTest::undoAndRedoReachTheInstrument() {

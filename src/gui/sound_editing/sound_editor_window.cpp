@@ -177,13 +177,18 @@ QWidget* SoundEditorWindow::buildStatusBar() {
   for (int s = 0; s < SoundCount; ++s) {
     FieldRow row = SoundField(SoundEnableField);
     row.name = SoundEnableNames[static_cast<std::size_t>(s)];
-    auto* picture = new TogglePicture(
-        {.fill = session.state().Fill, .scheduler = session.scheduler()}, row,
-        [&session, s](int value) { session.Send_SoundEnable(session.state().CurrentChannel, s, value); }, {}, bar);
-    picture->setObjectName(QStringLiteral("SndEnable_%1").arg(s));
-    picture->setCaption(QString::number(s + 1), CaptionPlace::Left);
+    // In the form, so a press on a picture ends the arrow keys' hold on a field as any picture does; fill() shows
+    // each picture its own Sound.
+    FieldControl* picture = form_->add(
+        {.kind = ControlKind::TogglePicture,
+         .name = QStringLiteral("SndEnable_%1").arg(s),
+         .row = row,
+         .caption = QString::number(s + 1),
+         .captionPlace = CaptionPlace::Left,
+         .setter = [&session, s](int value) { session.Send_SoundEnable(session.state().CurrentChannel, s, value); }},
+        bar);
     line->addWidget(picture);
-    enables_[static_cast<std::size_t>(s)] = picture;
+    enables_[static_cast<std::size_t>(s)] = qobject_cast<TogglePicture*>(picture);
   }
   enableCaption->setBuddy(enables_[0]->focusProxy());
   line->addStretch(1);
