@@ -98,6 +98,8 @@ class SoundEditorTest : public QObject {
 
  private:
   SoundEditorWindow* open(int sound);
+  // An editor of Sound 1 whose arrows repeat on `clock`, shown.
+  std::unique_ptr<SoundEditorWindow> editorOnClock(ManualClock& clock);
   // Sets a field of a Sound in the program and the instrument, as if it had been edited there.
   void preset(int sound, int field, int value);
 
@@ -124,6 +126,15 @@ SoundEditorWindow* SoundEditorTest::open(int sound) {
   program->windows().open(windows::editSoundCommand(sound));
   auto* window = qobject_cast<SoundEditorWindow*>(program->windows().existing(soundEditorKey(sound)));
   if (window != nullptr && !QTest::qWaitForWindowExposed(window)) return nullptr;
+  return window;
+}
+
+std::unique_ptr<SoundEditorWindow> SoundEditorTest::editorOnClock(ManualClock& clock) {
+  auto window =
+      std::make_unique<SoundEditorWindow>(Shell{program->session(), program->app().ui(), program->app().noteInput(),
+                                                program->app().mainWindow(), program->windows()},
+                                          0, clock);
+  window->show();
   return window;
 }
 
@@ -195,10 +206,8 @@ void SoundEditorTest::arrowClicksStopAtTheLimits() {
 void SoundEditorTest::aHeldArrowRepeatsEvery100msAndStopsAt99() {
   preset(0, 18, 97);
   ManualClock clock;
-  SoundEditorWindow window(Shell{program->session(), program->app().ui(), program->app().noteInput(),
-                                 program->app().mainWindow(), program->windows()},
-                           0, clock);
-  window.show();
+  std::unique_ptr<SoundEditorWindow> owned = editorOnClock(clock);
+  SoundEditorWindow& window = *owned;
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const std::size_t since = program->vqs().log().size();
   QWidget* up = part(&window, 18, "up");
@@ -216,10 +225,8 @@ void SoundEditorTest::aHeldArrowRepeatsEvery100msAndStopsAt99() {
 void SoundEditorTest::theArrowKeysMoveTheLastPressedValueAndStopAtTheLimit() {
   preset(0, 12, -97);
   ManualClock clock;
-  SoundEditorWindow window(Shell{program->session(), program->app().ui(), program->app().noteInput(),
-                                 program->app().mainWindow(), program->windows()},
-                           0, clock);
-  window.show();
+  std::unique_ptr<SoundEditorWindow> owned = editorOnClock(clock);
+  SoundEditorWindow& window = *owned;
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QWidget* label = part(&window, 12, "value");
   QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(label->width() / 2, label->height() / 2));

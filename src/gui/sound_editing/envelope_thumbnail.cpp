@@ -8,17 +8,13 @@ namespace pw::gui {
 
 namespace {
 
-constexpr double Margin = 3.0;
 // Delay 100 plus four stages of 99: the longest envelope fills the width.
 constexpr double LongestEnvelope = 100 + 4 * 99;
 constexpr double HighestLevel = 99;
 
 }  // namespace
 
-EnvelopeThumbnail::EnvelopeThumbnail(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::PointingHandCursor);
-}
+EnvelopeThumbnail::EnvelopeThumbnail(QWidget* parent) : PictureButton(parent) {}
 
 void EnvelopeThumbnail::setStages(const EnvelopeStages& stages) {
   stages_ = stages;
@@ -46,13 +42,7 @@ QPolygonF EnvelopeThumbnail::outline() const {
   return line;
 }
 
-void EnvelopeThumbnail::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(QPen(palette().color(QPalette::Mid), 1));
-  p.setBrush(QColor(0x1d, 0x23, 0x2b));
-  p.drawRoundedRect(frame, 3, 3);
+void EnvelopeThumbnail::drawPicture(QPainter& p) {
   const QPolygonF line = outline();
   QPainterPath area;
   area.addPolygon(line);
@@ -63,10 +53,6 @@ void EnvelopeThumbnail::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(0x8f, 0xe3, 0x88), 1.6));
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(line);
-  if (hasFocus()) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 3, 3);
-  }
 }
 
 }  // namespace pw::gui

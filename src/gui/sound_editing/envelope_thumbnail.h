@@ -3,7 +3,7 @@
 // top, decay down to the sustain level, the sustain-decay flat at that level, release back to the base line. Every
 // time unit is as wide as every other, so longer envelopes look longer. A click (or Space) opens its window.
 
-#include <QAbstractButton>
+#include "gui/sound_editing/picture_button.h"
 
 namespace pw::gui {
 
@@ -16,7 +16,7 @@ struct EnvelopeStages {
   int release = 0;
 };
 
-class EnvelopeThumbnail final : public QAbstractButton {
+class EnvelopeThumbnail final : public PictureButton {
   Q_OBJECT
  public:
   explicit EnvelopeThumbnail(QWidget* parent = nullptr);
@@ -29,7 +29,7 @@ class EnvelopeThumbnail final : public QAbstractButton {
   QSize sizeHint() const override { return {180, 44}; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void drawPicture(QPainter& painter) override;
 
  private:
   EnvelopeStages stages_;

@@ -2,12 +2,12 @@
 // The tracking generator's eleven points as bars, each as high as its value (0..100). A click (or Space) opens the
 // tracking generator window.
 
-#include <QAbstractButton>
 #include <array>
+#include "gui/sound_editing/picture_button.h"
 
 namespace pw::gui {
 
-class GeneratorBars final : public QAbstractButton {
+class GeneratorBars final : public PictureButton {
   Q_OBJECT
  public:
   static constexpr int PointCount = 11;
@@ -23,7 +23,7 @@ class GeneratorBars final : public QAbstractButton {
   QSize sizeHint() const override { return {180, 70}; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void drawPicture(QPainter& painter) override;
 
  private:
   Points points_{};

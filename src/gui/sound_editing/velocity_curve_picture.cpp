@@ -8,7 +8,6 @@ namespace pw::gui {
 
 namespace {
 
-constexpr double Margin = 3.0;
 constexpr int Steps = 48;
 
 // Curves 1..9 are the crossfades: zone `zone` of `zones` ("2of3XFD" is zone 2 of 3), loud in its own part of the
@@ -21,10 +20,7 @@ constexpr Crossfade crossfades[] = {{1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 
 
 }  // namespace
 
-VelocityCurvePicture::VelocityCurvePicture(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::PointingHandCursor);
-}
+VelocityCurvePicture::VelocityCurvePicture(QWidget* parent) : PictureButton(parent) {}
 
 void VelocityCurvePicture::setCurve(int curve) {
   curve_ = curve;
@@ -50,13 +46,7 @@ double VelocityCurvePicture::loudness(int curve, double velocity) {
   return std::max(0.0, 1.0 - distance / (width / 2));
 }
 
-void VelocityCurvePicture::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(QPen(palette().color(QPalette::Mid), 1));
-  p.setBrush(QColor(0x1d, 0x23, 0x2b));
-  p.drawRoundedRect(frame, 3, 3);
+void VelocityCurvePicture::drawPicture(QPainter& p) {
   const double left = Margin;
   const double right = width() - Margin;
   const double top = Margin;
@@ -68,11 +58,6 @@ void VelocityCurvePicture::paintEvent(QPaintEvent*) {
   }
   p.setPen(QPen(QColor(0x7f, 0xc8, 0xf8), 1.6));
   p.drawPolyline(line);
-  if (hasFocus()) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 3, 3);
-  }
 }
 
 }  // namespace pw::gui

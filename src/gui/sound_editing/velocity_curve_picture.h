@@ -2,11 +2,11 @@
 // A picture of the amplifier's velocity curve: loudness over key velocity for each of the thirteen curves (linear,
 // the crossfade zones, inverted, maximum, minimum). A click (or Space) opens the list of curves.
 
-#include <QAbstractButton>
+#include "gui/sound_editing/picture_button.h"
 
 namespace pw::gui {
 
-class VelocityCurvePicture final : public QAbstractButton {
+class VelocityCurvePicture final : public PictureButton {
   Q_OBJECT
  public:
   explicit VelocityCurvePicture(QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ class VelocityCurvePicture final : public QAbstractButton {
   QSize sizeHint() const override { return {64, 40}; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void drawPicture(QPainter& painter) override;
 
  private:
   int curve_ = 0;
