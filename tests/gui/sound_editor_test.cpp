@@ -110,9 +110,7 @@ class SoundEditorTest : public QObject {
 void SoundEditorTest::init() {
   program = std::make_unique<StartedApp>();
   QVERIFY(program->start());
-  program->app().mainWindow().Switch_Mode(QsMode::Program);
-  QTRY_COMPARE(program->state().ProgramBuffer[0].size(), ProgramDumpLength);
-  settle(100);
+  QVERIFY(program->enterMode(QsMode::Program));
   editor = open(0);
   QVERIFY(editor != nullptr);
 }
@@ -217,7 +215,7 @@ void SoundEditorTest::aHeldArrowRepeatsEvery100msAndStopsAt99() {
   QTRY_COMPARE(instrumentValue(program->vqs(), 0, 18), 99);
   clock.advance(RepeatTick * 5);
   QTest::mouseRelease(up, Qt::LeftButton);
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(editsReceived(program->vqs(), since), 2);
   QCOMPARE(window.control(18)->value(), 99);
 }
@@ -380,7 +378,7 @@ void SoundEditorTest::pastingThePitchEnvelopeSendsElevenEdits() {
   for (int field = 76; field <= 86; ++field) {
     QTRY_COMPARE(instrumentValue(program->vqs(), 0, field), int(before.sound(1, field)));
   }
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(editsReceived(program->vqs(), since), 11);
   QCOMPARE(editor->control(77)->value(), int(before.sound(1, 77)));
   QCOMPARE(instrumentValue(program->vqs(), 0, 87), int(before.sound(0, 87)));
@@ -437,7 +435,7 @@ void SoundEditorTest::outOfRangeValuesArriveClampedAndNothingIsSent() {
   QCOMPARE(editor->control(11)->value(), 12);
   // An arrow up at the clamped maximum sends nothing either.
   QTest::mouseClick(qobject_cast<QToolButton*>(part(editor, 18, "up")), Qt::LeftButton);
-  settle(100);
+  QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(editsReceived(program->vqs(), since), 0);
   // The first real move sends.
   QTest::mouseClick(qobject_cast<QToolButton*>(part(editor, 18, "down")), Qt::LeftButton);

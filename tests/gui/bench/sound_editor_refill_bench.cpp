@@ -3,6 +3,7 @@
 // refills from the record. Prints figures; asserts nothing.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   if (!running.start()) return 1;
   pw::gui::Application& app = running.app();
   app.mainWindow().Switch_Mode(pw::QsMode::Program);
-  pw::gui::test::settle(500);
+  QTest::qWaitFor([&app] { return pw::gui::test::quiet(app); });
   pw::Session& session = app.session();
   if (session.state().ProgramBuffer[0].size() != pw::ProgramDumpLength) {
     std::fprintf(stderr, "no program arrived from the virtual instrument\n");
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   for (int sound = 0; sound < pw::SoundCount; ++sound) {
     app.mainWindow().registry().open(pw::gui::windows::editSoundCommand(sound));
   }
-  pw::gui::test::settle(200);
+  QTest::qWaitFor([&app] { return pw::gui::test::quiet(app); });
   int shown = 0;
   for (int sound = 0; sound < pw::SoundCount; ++sound) {
     QWidget* editor = app.mainWindow().registry().existing(pw::gui::soundEditorKey(sound));

@@ -1,5 +1,6 @@
 #include "sound_editor_pictures.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include "core/util/atomic_file.h"
@@ -39,7 +40,7 @@ QStringList soundEditorWindowNames() {
 void shootSoundEditor(Application& app, const std::function<void(QWidget&)>& shoot) {
   Session& session = app.session();
   if (std::optional<Bytes> dump = capturedProgram()) session.Load_IntoEditBuffer(*dump);
-  test::settle(200);
+  QTest::qWaitFor([&app] { return test::quiet(app); });
   WindowRegistry& registry = app.mainWindow().registry();
   registry.open(windows::editSoundCommand(0));
   if (QWidget* editor = registry.existing(soundEditorKey(0))) {
