@@ -13,15 +13,10 @@ Bytes readInput(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw Failure(shown(path) + ": is a folder, not a file");
   if (!std::filesystem::exists(path, ec)) throw Failure(shown(path) + ": no such file");
-  std::optional<Bytes> bytes = readWholeFile(path);
-  if (!bytes) throw Failure(shown(path) + ": cannot be read");
-  return std::move(*bytes);
+  return require(readWholeFile(path));
 }
 
-void writeOutput(const std::filesystem::path& path, ByteView bytes) {
-  const WriteResult written = writeFileAtomically(path, bytes);
-  if (!written) throw Failure(written.error);
-}
+void writeOutput(const std::filesystem::path& path, ByteView bytes) { require(writeFileAtomically(path, bytes)); }
 
 void require(const FileStatus& status) {
   if (!status) throw Failure(status.reason);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli_command.h"
-#include "core/files/file_result.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw::cli {
 

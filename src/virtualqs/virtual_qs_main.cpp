@@ -59,8 +59,8 @@ class StateKeeper {
     if (file_.empty()) return true;
     pw::Bytes image = qs_.saveState();
     if (image == saved_) return true;
-    if (const auto result = pw::writeFileAtomically(file_, image); !result) {
-      std::cerr << "patchwright-virtual-qs: cannot write " << file_ << ": " << result.error << '\n';
+    if (const pw::FileStatus result = pw::writeFileAtomically(file_, image); !result) {
+      std::cerr << "patchwright-virtual-qs: " << result.reason << '\n';
       return false;
     }
     saved_ = std::move(image);

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 #include <streambuf>
 
@@ -45,7 +46,7 @@ const Bytes& mixedDumps() {
 const std::filesystem::path& mixedDumpsFile() {
   static const std::filesystem::path path = [] {
     const auto file = test::freshTempDir("cli-bench") / "mixed.syx";
-    writeFileAtomically(file, mixedDumps());
+    if (!writeFileAtomically(file, mixedDumps())) std::abort();
     return file;
   }();
   return path;

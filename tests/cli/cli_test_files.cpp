@@ -61,7 +61,7 @@ std::filesystem::path writeFile(const std::filesystem::path& folder, const std::
   return path;
 }
 
-Bytes readFile(const std::filesystem::path& path) { return readWholeFile(path).value_or(Bytes{}); }
+Bytes readFile(const std::filesystem::path& path) { return readWholeFile(path).value.value_or(Bytes{}); }
 
 Bytes soundRecord(std::string_view description, int mode, std::mt19937& rng) {
   std::string text(description);

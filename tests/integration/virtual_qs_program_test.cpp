@@ -219,7 +219,7 @@ TEST_F(VirtualQsProgramTest, ReceivesTheUserProgramBankAndReadsEditsBackOverJack
   ASSERT_TRUE(status) << "still running 10 s after SIGTERM";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n"
                                                                << instrument->log();
-  const std::optional<Bytes> image = readWholeFile(stateFile);
+  const std::optional<Bytes> image = readWholeFile(stateFile).value;
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size(), StateImageBytes);
   const std::optional<UserMemory> kept = Read_DumpAllImage(*image);

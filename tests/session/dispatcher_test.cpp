@@ -1,5 +1,6 @@
 // Routing of single replies: exact lengths, the buffer each kind lands in, and the routing flags.
 #include "core/files/dump_all.h"
+#include "core/util/atomic_file.h"
 #include "session_fixture.h"
 
 namespace pw::test {
@@ -122,7 +123,7 @@ TEST_F(ScriptedSessionTest, SavedGlobalsAreWrittenWhenTheAnswerComesInTime) {
   session.Save_GlobalSettings();
   clock.runDue();
   EXPECT_EQ(ui.dialogs, std::vector<std::string>{"Save QS Globals"});
-  EXPECT_EQ(readWholeFile(world.folder / "globals.syx"), std::optional<Bytes>(DefaultGlobalDump()));
+  EXPECT_EQ(readWholeFile(world.folder / "globals.syx").value, std::optional<Bytes>(DefaultGlobalDump()));
   EXPECT_FALSE(state.SaveGlobalsOnReceive);
 }
 

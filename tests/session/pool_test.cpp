@@ -2,6 +2,7 @@
 // with its programs and effects, pacing, the optional time-out and the partial result of a cancel.
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
+#include "core/util/atomic_file.h"
 #include "session_fixture.h"
 
 namespace pw::test {
@@ -31,7 +32,7 @@ TEST_F(VirtualQsSessionTest, UserProgramBankEndsInTheTablesAndTheCache) {
     EXPECT_EQ(session.banks().BankProgramNames(slot, UserBank),
               Program_Name(vqs.userMemory().programs[static_cast<std::size_t>(slot)]));
   }
-  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank));
+  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank)).value;
   ASSERT_TRUE(cache);
   EXPECT_EQ(Bytes(cache->begin() + 408 * 127, cache->begin() + 408 * 128), vqs.userMemory().programs[127]);
 }
@@ -174,7 +175,7 @@ TEST_F(PoolScript, ItemsThatNeverCameKeepTheirSlotsAndTheRestIsStored) {
   EXPECT_EQ(session.banks().BankMixes(99, UserBank), mixDump(99, 0x42));
   EXPECT_EQ(session.banks().BankMixes(1, UserBank), before1);
   EXPECT_EQ(session.banks().BankMixes(2, UserBank), before2);
-  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank));
+  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank)).value;
   ASSERT_TRUE(cache);
   const std::size_t mixesAt = 52224 + 10624;
   EXPECT_EQ(Bytes(cache->begin() + mixesAt + 166 * 99, cache->begin() + mixesAt + 166 * 100), mixDump(99, 0x42));

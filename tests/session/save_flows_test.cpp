@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/dm/failing_writes.h"
 #include "core/files/bank_file.h"
 #include "core/files/bank_save.h"
-#include "core/files/library_file.h"
 #include "core/files/files_test_support.h"
-#include "session/scripted_ui.h"
+#include "core/files/library_file.h"
 #include "session/file_flows/save_flows.h"
+#include "session/scripted_ui.h"
 #include "support/test_paths.h"
+#include "support/write_faults.h"
 
 namespace pw {
 namespace {
@@ -257,19 +257,23 @@ TEST(BankSave, AFailedWriteKeepsThePreviousFileAndIsShown) {
   const fs::path dir = test::freshTempDir("save-fail");
   const Bytes previous = joined(test::bankOf(DumpKind::Program, 9));
   test::writeFile(dir / "old.qbp", previous);
-  test::ScriptedUi ui;
-  FileFolders folders;
-  ui.choices.push_back(dir / "old.qbp");
-  SaveOutcome out;
-  {
-    test::FileSizeCap cap(4096);
-    out = Save_ProgramsFile(ui, folders, "", FirstFilter::Bank, test::programList(128));
+  for (const auto& fault : test::WriteFaults) {
+    SCOPED_TRACE(fault.name);
+    test::ScriptedUi ui;
+    FileFolders folders;
+    ui.choices.push_back(dir / "old.qbp");
+    SaveOutcome out;
+    {
+      const ScopedWriteFault failing(fault.step, fault.error);
+      out = Save_ProgramsFile(ui, folders, "", FirstFilter::Bank, test::programList(128));
+    }
+    EXPECT_EQ(out.status, SaveOutcome::Status::Failed);
+    EXPECT_NE(out.reason.find("old.qbp"), std::string::npos) << out.reason;
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(), out.reason);
+    EXPECT_EQ(test::fileBytes(dir / "old.qbp"), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
   }
-  EXPECT_EQ(out.status, SaveOutcome::Status::Failed);
-  EXPECT_NE(out.reason.find("old.qbp"), std::string::npos) << out.reason;
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back(), out.reason);
-  EXPECT_EQ(test::fileBytes(dir / "old.qbp"), previous);
 }
 
 TEST(BankSave, ItemsOfTheWrongKindAreNotSaved) {

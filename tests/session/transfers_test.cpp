@@ -3,6 +3,7 @@
 #include "core/files/bank_tables.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
+#include "core/util/atomic_file.h"
 #include "session_fixture.h"
 
 namespace pw::test {
@@ -59,7 +60,7 @@ TEST_F(ScriptedSessionTest, ProgramWriteInProgramModeStoresTheReplyInTheSlot) {
   EXPECT_EQ(session.lastBankChange().slot, 5);
   EXPECT_FALSE(state.StoreAfterWrite);
   EXPECT_EQ(ui.count(CoreEvent::WriteFinished), 1u);
-  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank));
+  const std::optional<Bytes> cache = readWholeFile(session.banks().cacheFile(UserBank)).value;
   ASSERT_TRUE(cache);
   EXPECT_EQ(Bytes(cache->begin() + 408 * 5, cache->begin() + 408 * 6), readdress(reply, 0x00, 5));
 }

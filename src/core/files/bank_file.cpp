@@ -31,9 +31,7 @@ FileRead<Bytes> readBankFile(BankKind kind, const std::filesystem::path& path) {
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) return FileRead<Bytes>::refused(path.string() + ": cannot be read (" + ec.message() + ")");
   if (!isBankFileLength(kind, size)) return FileRead<Bytes>::refused(wrongBankFileText(kind, path));
-  auto bytes = readWholeFile(path, DumpAllLength + 1);
-  if (!bytes) return FileRead<Bytes>::refused(path.string() + ": cannot be read");
-  return FileRead<Bytes>::accepted(std::move(*bytes));
+  return readWholeFile(path, DumpAllLength + 1);
 }
 
 FileStatus checkTargetBank(int bank) {

@@ -7,7 +7,7 @@
 
 #include "core/files/bank_tables.h"
 #include "core/files/file_kinds.h"
-#include "core/files/file_result.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/files/dump_all.h"
-#include "core/files/file_result.h"
-#include "core/files/item_file.h"
 #include "core/files/bank_tables.h"
+#include "core/files/dump_all.h"
+#include "core/files/item_file.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -47,11 +47,11 @@ const SaveTraits& saveTraits(DumpKind kind);
 
 // The message string: the first 127 items (mixes 99) as user dumps numbered by their position in the list, every
 // later item's message unchanged (for an effects library record, its last 83 bytes).
-Bytes renumberedMessages(DumpKind kind, const std::vector<Bytes>& list);
+[[nodiscard]] Bytes renumberedMessages(DumpKind kind, const std::vector<Bytes>& list);
 // The effects record string: items unchanged, except that an 83-byte message gets an 85-blank description in
 // front when the library filter comes first. (The saver always writes an effects library with descriptions, so
 // that every record of it is 168 bytes long whichever filter the dialog started with.)
-Bytes effectsRecords(const std::vector<Bytes>& list, FirstFilter first);
+[[nodiscard]] Bytes effectsRecords(const std::vector<Bytes>& list, FirstFilter first);
 
 // True when the name ends in the kind's bank extension or "syx", whatever the case: the file is then a bank.
 bool isBankFileName(DumpKind kind, const std::filesystem::path& path);
@@ -59,7 +59,7 @@ bool isBankFileName(DumpKind kind, const std::filesystem::path& path);
 // Bank content from a message string: padded with the kind's default message or cut to the bank length.
 enum class BankFit { Exact, Short, Long };
 BankFit bankFitOf(DumpKind kind, std::size_t length);
-Bytes fitToBank(DumpKind kind, Bytes messages);
+[[nodiscard]] Bytes fitToBank(DumpKind kind, Bytes messages);
 // The question asked before padding or cutting: the list text, NEWLINE, the bank option text.
 std::string bankFitQuestion(DumpKind kind, BankFit fit);
 
@@ -68,7 +68,7 @@ std::optional<std::string> whyNotSavableItem(DumpKind kind, const Bytes& item);
 
 // A dump-all file's content from three whole banks of messages and a global dump; nullopt when the lists are not
 // three whole banks or the global dump has the wrong length.
-std::optional<Bytes> dumpAllContent(const BankSaveList& list, ByteView global);
+[[nodiscard]] std::optional<Bytes> dumpAllContent(const BankSaveList& list, ByteView global);
 bool isWholeBankList(const BankSaveList& list);
 
 }  // namespace pw

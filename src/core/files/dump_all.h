@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/files/file_kinds.h"
-#include "core/files/file_result.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -39,11 +39,11 @@ struct FoundBlock {
 // The block walk: from offset 0, up to four steps, each step looking at the message that starts there and
 // stepping over the block it begins (52224, 10624, 16600 or 31 bytes). Stops at bytes that begin no block or at
 // a block that runs past the end.
-std::vector<FoundBlock> walkBlocks(ByteView file);
+[[nodiscard]] std::vector<FoundBlock> walkBlocks(ByteView file);
 
 // Where the block of a kind starts: by the walk when it finds one, else at the first occurrence of QsHeader with
 // the kind's user opcode, else of its edit opcode (so a file whose blocks are not in step still loads as before).
-std::optional<std::size_t> findBlock(ByteView file, DumpKind kind);
+[[nodiscard]] std::optional<std::size_t> findBlock(ByteView file, DumpKind kind);
 
 // The block's records in slot order, after checking every one is a complete dump of the kind; `name` names the
 // file in the reason.
@@ -63,9 +63,9 @@ FileRead<DumpAllContents> parseDumpAll(ByteView file, const std::string& name = 
 
 // The image this system writes: programs, effects, mixes, global, each slot re-addressed as a user dump
 // numbered by its slot (global as given). Nothing unless every slot holds a complete dump of its kind.
-std::optional<Bytes> buildDumpAllImage(const BankSlots& slots, ByteView global);
+[[nodiscard]] std::optional<Bytes> buildDumpAllImage(const BankSlots& slots, ByteView global);
 
 // The same layout with every slot exactly as held (the bank cache keeps messages as they were stored).
-std::optional<Bytes> concatDumpAllImage(const BankSlots& slots, ByteView global);
+[[nodiscard]] std::optional<Bytes> concatDumpAllImage(const BankSlots& slots, ByteView global);
 
 }  // namespace pw

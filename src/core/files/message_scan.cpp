@@ -231,10 +231,10 @@ MessageScan scanMessages(ByteView bytes, ScanLayout layout, const std::filesyste
 }
 
 MessageScan scanFile(const std::filesystem::path& path) {
-  auto bytes = readWholeFile(path);
+  const FileRead<Bytes> bytes = readWholeFile(path);
   if (!bytes) {
     MessageScan scan;
-    scan.refusal = path.string() + ": cannot be read";
+    scan.refusal = bytes.reason;
     return scan;
   }
   return scanMessages(*bytes, path);

@@ -44,11 +44,11 @@ struct MessageScan {
 // The layout is chosen from the name first (".lfx", ".qls"), then from the content: bytes that start with a QS
 // message are messages; bytes whose 86th byte starts one are effects library records; a whole number of
 // 240-byte records whose sound part starts with a Sound mode (0 or 1) are sound records. `name` may be empty.
-MessageScan scanMessages(ByteView bytes, const std::filesystem::path& name = {});
-MessageScan scanMessages(ByteView bytes, ScanLayout layout, const std::filesystem::path& name = {});
+[[nodiscard]] MessageScan scanMessages(ByteView bytes, const std::filesystem::path& name = {});
+[[nodiscard]] MessageScan scanMessages(ByteView bytes, ScanLayout layout, const std::filesystem::path& name = {});
 
 // Reads the file whole and scans it; a file that cannot be read is refused with the reason.
-MessageScan scanFile(const std::filesystem::path& path);
+[[nodiscard]] MessageScan scanFile(const std::filesystem::path& path);
 
 // The opcode's message in words: "user program dump", "edit effects dump", "mix dump request", ...
 std::string opcodeName(Byte opcode);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/files/file_kinds.h"
-#include "core/files/file_result.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -22,7 +22,7 @@ struct MixWithPrograms {
 };
 
 // The parts one after the other, as they are held: the result is 6777 bytes only when every part has its length.
-Bytes Build_MixWithPrograms(const MixWithPrograms& unit);
+[[nodiscard]] Bytes Build_MixWithPrograms(const MixWithPrograms& unit);
 
 // The parts by position, after checking the length and that each part is its kind's complete dump.
 FileRead<MixWithPrograms> Split_MixWithPrograms(ByteView unit, const std::string& name = "the unit");

@@ -21,7 +21,7 @@ std::size_t fillWithDefaults(DumpKind kind, std::vector<Bytes>& items);
 std::string_view defaultItemName(DumpKind kind);
 
 // The file content: every item renumbered by position (programs, mixes), or effects records unchanged.
-Bytes organizedContent(DumpKind kind, const std::vector<Bytes>& items);
+[[nodiscard]] Bytes organizedContent(DumpKind kind, const std::vector<Bytes>& items);
 
 // A list line: the three-digit position, two blanks and the name.
 std::string organizerLine(std::size_t position, std::string_view name);

@@ -6,7 +6,7 @@
 namespace pw {
 
 std::optional<std::vector<std::string>> readFactoryList(const std::filesystem::path& file) {
-  auto bytes = readWholeFile(file);
+  const FileRead<Bytes> bytes = readWholeFile(file);
   if (!bytes) return std::nullopt;
   std::vector<std::string> entries;
   for (auto& line : splitTextLines(textOf(*bytes))) {

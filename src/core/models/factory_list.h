@@ -10,6 +10,6 @@
 namespace pw {
 
 // The entries of the file, or nullopt when it cannot be read.
-std::optional<std::vector<std::string>> readFactoryList(const std::filesystem::path& file);
+[[nodiscard]] std::optional<std::vector<std::string>> readFactoryList(const std::filesystem::path& file);
 
 }  // namespace pw

@@ -151,7 +151,7 @@ void Application::buildPorts() {
   vqs.globalChannel = std::clamp(state.GlobalChannel, 0, 15);
   virtualQs_ = std::make_unique<VirtualQs>(*scheduler_, vqs);
   if (options_.keepVirtualMemory) {
-    if (const std::optional<Bytes> image = readWholeFile(virtualMemoryPath())) {
+    if (const FileRead<Bytes> image = readWholeFile(virtualMemoryPath())) {
       virtualQs_->loadState(*image);
     }
   }

@@ -70,7 +70,7 @@ inline void writeFile(const std::filesystem::path& p, ByteView bytes) {
   if (!writeFileAtomically(p, bytes)) throw std::runtime_error("cannot write test file " + p.string());
 }
 
-inline Bytes fileBytes(const std::filesystem::path& p) { return readWholeFile(p).value_or(Bytes{}); }
+inline Bytes fileBytes(const std::filesystem::path& p) { return readWholeFile(p).value.value_or(Bytes{}); }
 
 // A whole bank of distinct items of a kind, numbered by slot.
 inline std::vector<Bytes> bankOf(DumpKind kind, Byte seed = 0) {

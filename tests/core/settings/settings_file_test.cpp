@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <csignal>
 #include <fstream>
 #include <functional>
 
 #include "core/settings/settings_file.h"
+#include "core/util/atomic_file.h"
 #include "support/test_paths.h"
+#include "support/write_faults.h"
 
 namespace pw {
 
@@ -215,43 +213,28 @@ TEST(SettingsFile, AFailedWriteWhoseFolderIsAFileChangesNothing) {
   writeText(dir / "config", "not a folder\r\n");
   auto result = Write_Settings(dir / "config" / "patchwright.ini", sample());
   EXPECT_FALSE(result);
-  EXPECT_FALSE(result.error.empty());
+  EXPECT_FALSE(result.reason.empty());
   EXPECT_EQ(readText(dir / "config"), "not a folder\r\n");
 }
 
-// A write that runs out of room half way must leave the previous file as it was. The file-size limit makes the
-// write fail for any user, root included.
-TEST(SettingsFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
+// A write that fails at any step must leave the previous file as it was, for any user, root included.
+TEST(SettingsFile, AFailedWriteKeepsTheOldFile) {
   auto file = test::freshTempDir("settings") / "patchwright.ini";
   const std::string old = fileOf({"[Patchwright]", "1"});
   writeText(file, old);
-
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tight = saved;
-  tight.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-  auto result = Write_Settings(file, sample());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_FALSE(result);
-  EXPECT_EQ(readText(file), old);
-  for (auto& e : std::filesystem::directory_iterator(file.parent_path()))
-    EXPECT_EQ(e.path().filename(), "patchwright.ini") << "left behind: " << e.path();
-}
-
-TEST(SettingsFile, AFailedWriteInAReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  auto dir = test::freshTempDir("settings");
-  const std::string old = fileOf({"[Patchwright]", "1"});
-  writeText(dir / "patchwright.ini", old);
-  ::chmod(dir.c_str(), 0555);
-  auto result = Write_Settings(dir / "patchwright.ini", sample());
-  ::chmod(dir.c_str(), 0755);
-  EXPECT_FALSE(result);
-  EXPECT_EQ(readText(dir / "patchwright.ini"), old);
+  for (const auto& fault : test::WriteFaults) {
+    SCOPED_TRACE(fault.name);
+    FileStatus result;
+    {
+      const ScopedWriteFault failing(fault.step, fault.error);
+      result = Write_Settings(file, sample());
+    }
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.reason.find(file.string()), std::string::npos) << result.reason;
+    EXPECT_EQ(readText(file), old);
+    for (auto& e : std::filesystem::directory_iterator(file.parent_path()))
+      EXPECT_EQ(e.path().filename(), "patchwright.ini") << "left behind: " << e.path();
+  }
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #pragma once
-// What a file operation tells its caller: done, or refused with a one-line reason that names the file and says
-// why. A refused read changes nothing; a failed write leaves the previous file as it was.
+// What a file operation of the core tells its caller: done, or refused with a one-line reason that names the file
+// and says why. A refused read changes nothing; a failed write leaves the previous file as it was. Both are
+// [[nodiscard]]: a result that is dropped is a failure nobody hears of.
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "core/util/atomic_file.h"
-
 namespace pw {
 
-struct FileStatus {
+struct [[nodiscard]] FileStatus {
   std::string reason{};  // empty when the operation succeeded
 
   bool ok() const { return reason.empty(); }
@@ -18,12 +17,11 @@ struct FileStatus {
 
   static FileStatus done() { return {}; }
   static FileStatus refused(std::string why) { return {std::move(why)}; }
-  static FileStatus from(const WriteResult& w) { return w ? done() : refused(w.error); }
 };
 
 // A reader's result: the value, or the reason it was refused.
 template <class T>
-struct FileRead {
+struct [[nodiscard]] FileRead {
   std::optional<T> value{};
   std::string reason{};  // empty when value is present
 
