@@ -188,9 +188,8 @@ std::size_t showScan(Listing&& listing, const MessageScan& scan, ByteView bytes,
 
 template <class Listing>
 std::size_t showDms(Listing&& listing, ByteView bytes, const std::filesystem::path& name) {
-  const DmsParse dms = parseDmsFile(bytes, shown(name));
-  if (!dms) throw Failure(dms.reason);
-  DmBuffers buffers{.DmProgramDump = dms.contents->program, .DmSetupDump = dms.contents->setup};
+  const DmsContents dms = require(parseDmsFile(bytes, shown(name)));
+  DmBuffers buffers{.DmProgramDump = dms.program, .DmSetupDump = dms.setup};
   listing.dm("dm-setup", 0, buffers.DmSetupDump.size(), {});
   listing.dm("dm-program", buffers.DmSetupDump.size(), buffers.DmProgramDump.size(),
              dmDrumsetName(buffers).value_or(""));

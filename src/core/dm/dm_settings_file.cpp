@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "core/util/atomic_file.h"
+
 namespace pw {
 
 namespace {
 int indexOrDefault(int value, int count, int fallback) { return value >= 0 && value < count ? value : fallback; }
 int deviceIndex(int value) { return std::max(value, -1); }
+
+FileRead<DmEditorSettings> settingsOf(const FileRead<IniLines>& lines) {
+  if (!lines) return FileRead<DmEditorSettings>::refused(lines.reason);
+  return FileRead<DmEditorSettings>::accepted(dmSettingsFromLines(*lines));
+}
 }  // namespace
 
 DmEditorSettings dmSettingsFromLines(const IniLines& lines) {
@@ -20,10 +27,12 @@ DmEditorSettings dmSettingsFromLines(const IniLines& lines) {
   return s;
 }
 
-DmSettingsRead DM_ReadSettings(const std::filesystem::path& path) {
-  IniRead read = readIniLines(path, DmSettingsMaxLines);
-  if (!read) return {.reason = read.reason};
-  return {.settings = dmSettingsFromLines(*read.file)};
+FileRead<DmEditorSettings> parseDmSettings(ByteView bytes, const std::string& name) {
+  return settingsOf(parseIniLines(bytes, DmSettingsMaxLines, name));
+}
+
+FileRead<DmEditorSettings> DM_ReadSettings(const std::filesystem::path& path) {
+  return settingsOf(readIniLines(path, DmSettingsMaxLines));
 }
 
 Bytes dmSettingsText(const DmEditorSettings& s) {
@@ -31,7 +40,7 @@ Bytes dmSettingsText(const DmEditorSettings& s) {
                        std::to_string(s.OutputIndex), std::to_string(s.ChannelIndex), std::to_string(s.ModelIndex)});
 }
 
-WriteResult DM_WriteSettings(const std::filesystem::path& path, const DmEditorSettings& settings) {
+FileStatus DM_WriteSettings(const std::filesystem::path& path, const DmEditorSettings& settings) {
   return writeFileAtomically(path, dmSettingsText(settings));
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/dm/dm_tables.h"
 #include "core/dm/ini_lines.h"
-#include "core/util/atomic_file.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -31,17 +31,16 @@ struct DmEditorSettings {
 // The settings of a file's lines. The header is skipped unread; a missing line reads as 0 (so a short file gives
 // "DM 4 ", an unchecked box and device 0 where its lines are missing). A model or channel index outside its list
 // keeps the default; a device index below 0 means none, and the window checks it against the devices it finds.
-DmEditorSettings dmSettingsFromLines(const IniLines& lines);
+[[nodiscard]] DmEditorSettings dmSettingsFromLines(const IniLines& lines);
 
-struct DmSettingsRead {
-  std::optional<DmEditorSettings> settings{};
-  std::string reason{};  // why nothing was read: the file cannot be read or is too long
-  explicit operator bool() const { return settings.has_value(); }
-};
-DmSettingsRead DM_ReadSettings(const std::filesystem::path& path);
+// The settings of a DM settings file's bytes, or why nothing is read: the file is too long. `name` names it in the
+// reason.
+FileRead<DmEditorSettings> parseDmSettings(ByteView bytes, const std::string& name = std::string(DmSettingsFileName));
+// The same from disk: a file that cannot be read is refused too.
+FileRead<DmEditorSettings> DM_ReadSettings(const std::filesystem::path& path);
 
-Bytes dmSettingsText(const DmEditorSettings& settings);
-// Replaces the file atomically: a failed write leaves the previous file intact.
-WriteResult DM_WriteSettings(const std::filesystem::path& path, const DmEditorSettings& settings);
+[[nodiscard]] Bytes dmSettingsText(const DmEditorSettings& settings);
+// Replaces the file atomically: a failed write leaves the previous file intact and the reason names it.
+FileStatus DM_WriteSettings(const std::filesystem::path& path, const DmEditorSettings& settings);
 
 }  // namespace pw

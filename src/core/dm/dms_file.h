@@ -7,39 +7,34 @@
 #include <string>
 
 #include "core/dm/dm_buffers.h"
-#include "core/util/atomic_file.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
 inline constexpr std::size_t DmsFileLength = DmSetupDumpLength + DmProgramDumpLength;
 
-// What a reader found: the two messages, or the reason the bytes were refused.
+// What a reader found: the two messages.
 struct DmsContents {
   Bytes setup;
   Bytes program;
-};
-struct DmsParse {
-  std::optional<DmsContents> contents{};
-  std::string reason{};  // empty when accepted
-  explicit operator bool() const { return contents.has_value(); }
 };
 
 // Checks the length and that both parts are the module's messages. `name` names the bytes in the reason. The
 // checksums are not checked: a file saved after an edit holds the checksum of the last send or receive, and the
 // checksum is written afresh before every send anyway.
-DmsParse parseDmsFile(ByteView bytes, const std::string& name = "the file");
-DmsParse readDmsFile(const std::filesystem::path& path);
+FileRead<DmsContents> parseDmsFile(ByteView bytes, const std::string& name = "the file");
+FileRead<DmsContents> readDmsFile(const std::filesystem::path& path);
 
-// Both messages replace the held ones; nothing changes when the file was refused. Returns the parse's reason.
-std::string DM_LoadFile(DmBuffers& buffers, const std::filesystem::path& path);
+// Both messages replace the held ones; nothing changes when the file was refused.
+FileStatus DM_LoadFile(DmBuffers& buffers, const std::filesystem::path& path);
 
 // The 412 bytes to save, or nothing unless both messages are held at their full lengths.
-std::optional<Bytes> dmsFileBytes(const DmBuffers& buffers);
+[[nodiscard]] std::optional<Bytes> dmsFileBytes(const DmBuffers& buffers);
 
 inline constexpr std::string_view DmIncompleteMessage = "Data Incomplete - Get Program and Setup from DM!";
 // Replaces the file atomically: a failed write leaves any previous file as it was. Without both messages nothing
 // is written and the error is the editor's "Data Incomplete" text.
-WriteResult writeDmsFile(const std::filesystem::path& path, const DmBuffers& buffers);
+FileStatus writeDmsFile(const std::filesystem::path& path, const DmBuffers& buffers);
 
 }  // namespace pw

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/atomic_file.h"
+
 namespace pw {
 
 namespace {
@@ -21,11 +23,18 @@ DrumPads drumPadsFromLines(const IniLines& lines) {
   return pads;
 }
 
-DrumKitRead ReadDK(const std::filesystem::path& path) {
-  IniRead read = readIniLines(path, DrumKitMaxLines);
-  if (!read) return {.reason = read.reason};
-  return {.pads = drumPadsFromLines(*read.file)};
+namespace {
+FileRead<DrumPads> padsOf(const FileRead<IniLines>& lines) {
+  if (!lines) return FileRead<DrumPads>::refused(lines.reason);
+  return FileRead<DrumPads>::accepted(drumPadsFromLines(*lines));
 }
+}  // namespace
+
+FileRead<DrumPads> parseDrumKit(ByteView bytes, const std::string& name) {
+  return padsOf(parseIniLines(bytes, DrumKitMaxLines, name));
+}
+
+FileRead<DrumPads> ReadDK(const std::filesystem::path& path) { return padsOf(readIniLines(path, DrumKitMaxLines)); }
 
 void applyNamesAndNotes(DrumPads& to, const DrumPads& from) {
   for (std::size_t i = 0; i < to.size(); ++i) {
@@ -47,7 +56,7 @@ Bytes drumKitText(const DrumPads& pads) {
   return joinIniLines(lines);
 }
 
-WriteResult WriteDK(const std::filesystem::path& path, const DrumPads& pads) {
+FileStatus WriteDK(const std::filesystem::path& path, const DrumPads& pads) {
   return writeFileAtomically(path, drumKitText(pads));
 }
 

@@ -37,15 +37,20 @@ IniLines splitIniLines(ByteView text) {
   return out;
 }
 
-IniRead readIniLines(const std::filesystem::path& path, std::size_t maxLines) {
-  auto bytes = readWholeFile(path, MaxIniFileBytes + 1);
-  if (!bytes) return {.reason = "cannot read " + path.string()};
-  if (bytes->size() > MaxIniFileBytes) return {.reason = path.string() + " is too large to be a settings file"};
-  IniLines lines = splitIniLines(*bytes);
+FileRead<IniLines> parseIniLines(ByteView bytes, std::size_t maxLines, const std::string& name) {
+  if (bytes.size() > MaxIniFileBytes) return FileRead<IniLines>::refused(name + " is too large to be a settings file");
+  IniLines lines = splitIniLines(bytes);
   if (lines.lines.size() > maxLines)
-    return {.reason = path.string() + " has " + std::to_string(lines.lines.size()) + " lines, more than the " +
-                      std::to_string(maxLines) + " it may have"};
-  return {.file = std::move(lines)};
+    return FileRead<IniLines>::refused(name + " has " + std::to_string(lines.lines.size()) + " lines, more than the " +
+                                       std::to_string(maxLines) + " it may have");
+  return FileRead<IniLines>::accepted(std::move(lines));
+}
+
+FileRead<IniLines> readIniLines(const std::filesystem::path& path, std::size_t maxLines) {
+  // One byte more than the largest file taken tells a larger one apart without reading it whole.
+  const FileRead<Bytes> bytes = readWholeFile(path, MaxIniFileBytes + 1);
+  if (!bytes) return FileRead<IniLines>::refused(bytes.reason);
+  return parseIniLines(*bytes, maxLines, path.string());
 }
 
 int iniNumber(std::string_view line) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -20,21 +21,18 @@ struct IniLines {
 };
 
 // The lines of a text; a line ending at the very end closes the last line rather than opening an empty one.
-IniLines splitIniLines(ByteView text);
-// The file's lines, or the reason it is not applied: it cannot be read, or it has more than maxLines lines (a
-// reader that holds at most that many applies none of a longer file).
-struct IniRead {
-  std::optional<IniLines> file{};
-  std::string reason{};
-  explicit operator bool() const { return file.has_value(); }
-};
-IniRead readIniLines(const std::filesystem::path& path, std::size_t maxLines);
+[[nodiscard]] IniLines splitIniLines(ByteView text);
+// A file's lines, or the reason it is not applied: it is too large, or it has more than maxLines lines (a reader
+// that holds at most that many applies none of a longer file). `name` names the file in the reason.
+FileRead<IniLines> parseIniLines(ByteView bytes, std::size_t maxLines, const std::string& name);
+// The same from disk: a file that cannot be read is refused too.
+FileRead<IniLines> readIniLines(const std::filesystem::path& path, std::size_t maxLines);
 
 // The numeric value of a line: blanks around it are ignored, then an optional sign and the decimal digits that
 // follow; whatever comes after them is ignored. A line without digits reads as 0. Saturates at the int range.
-int iniNumber(std::string_view line);
+[[nodiscard]] int iniNumber(std::string_view line);
 
 // The lines joined, each ended by CR LF.
-Bytes joinIniLines(const std::vector<std::string>& lines);
+[[nodiscard]] Bytes joinIniLines(const std::vector<std::string>& lines);
 
 }  // namespace pw

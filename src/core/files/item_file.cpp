@@ -49,13 +49,27 @@ FileRead<Bytes> Load_ItemFile(ItemKind kind, const std::filesystem::path& path) 
     return FileRead<Bytes>::refused(path.string() + ": it has " + std::to_string(size) + " bytes, a " +
                                     std::string(fileKindInfo(itemFileKind(kind)).name) + " file has " +
                                     std::to_string(want));
-  auto bytes = readWholeFile(path, want + 1);
-  if (!bytes) return FileRead<Bytes>::refused(path.string() + ": cannot be read");
+  const FileRead<Bytes> bytes = readWholeFile(path, want + 1);
+  if (!bytes) return bytes;
   return parseItemFile(kind, *bytes, path.string());
 }
 
 FileStatus Write_WholeFile(const std::filesystem::path& path, ByteView bytes) {
-  return FileStatus::from(writeFileAtomically(path, bytes));
+  return writeFileAtomically(path, bytes);
+}
+
+FileRead<Bytes> parseGlobalDataFile(ByteView bytes, const std::string& name) {
+  if (auto why = whyNotDumpOfKind(DumpKind::Global, bytes))
+    return FileRead<Bytes>::refused(name + ": not a " + std::string(fileKindInfo(FileKind::GlobalData).name) +
+                                    " file: " + *why);
+  return FileRead<Bytes>::accepted(Bytes(bytes.begin(), bytes.end()));
+}
+
+FileRead<Bytes> Load_GlobalDataFile(const std::filesystem::path& path) {
+  // One byte more than a global dump tells a longer file apart without reading it whole.
+  const FileRead<Bytes> bytes = readWholeFile(path, GlobalDumpLength + 1);
+  if (!bytes) return bytes;
+  return parseGlobalDataFile(*bytes, path.string());
 }
 
 std::string itemFileName(ItemKind kind, ByteView message) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/files/file_kinds.h"
-#include "core/files/file_result.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -19,7 +19,11 @@ FileRead<Bytes> Load_ItemFile(ItemKind kind, const std::filesystem::path& path);
 // Replaces the file's whole content atomically; a failed write keeps the previous file and says why.
 FileStatus Write_WholeFile(const std::filesystem::path& path, ByteView bytes);
 
+// A global data file (written by the global settings window): exactly one complete global dump.
+FileRead<Bytes> parseGlobalDataFile(ByteView bytes, const std::string& name = "the file");
+FileRead<Bytes> Load_GlobalDataFile(const std::filesystem::path& path);
+
 // The file name a dialog is preset to for an item: its name without trailing blanks.
-std::string itemFileName(ItemKind kind, ByteView message);
+[[nodiscard]] std::string itemFileName(ItemKind kind, ByteView message);
 
 }  // namespace pw

@@ -85,14 +85,28 @@ std::string drumNameFileStem(int model, int drumGroup) {
   return "DrCard " + std::to_string(drumGroup - info->firstCardDrumGroup + 1);
 }
 
+namespace {
+// The group's entry of a list of groups, or nothing for a group outside it.
+std::vector<std::string>* groupOf(std::vector<std::vector<std::string>>& groups, int group) {
+  if (group < 0 || static_cast<std::size_t>(group) >= groups.size()) return nullptr;
+  return &groups[static_cast<std::size_t>(group)];
+}
+}  // namespace
+
 void Read_WaveNameFile(ModelTables& tables, int group, const std::filesystem::path& file) {
-  if (group < 0 || static_cast<std::size_t>(group) >= tables.WaveNames.size()) return;
-  tables.WaveNames[static_cast<std::size_t>(group)] = readNameFile(file);
+  if (auto* names = groupOf(tables.WaveNames, group)) *names = readNameFile(file);
 }
 
 void Read_DrumNameFile(ModelTables& tables, int drumGroup, const std::filesystem::path& file) {
-  if (drumGroup < 0 || static_cast<std::size_t>(drumGroup) >= tables.DrumWaveNames.size()) return;
-  tables.DrumWaveNames[static_cast<std::size_t>(drumGroup)] = readNameFile(file);
+  if (auto* names = groupOf(tables.DrumWaveNames, drumGroup)) *names = readNameFile(file);
+}
+
+void takeWaveNameFile(ModelTables& tables, int group, ByteView file) {
+  if (auto* names = groupOf(tables.WaveNames, group)) *names = parseNameFile(file);
+}
+
+void takeDrumNameFile(ModelTables& tables, int drumGroup, ByteView file) {
+  if (auto* names = groupOf(tables.DrumWaveNames, drumGroup)) *names = parseNameFile(file);
 }
 
 bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir, const std::filesystem::path& nameFileDir,

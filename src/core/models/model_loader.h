@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/models/model_tables.h"
+#include "core/util/bytes.h"
 
 namespace pw {
 
@@ -15,10 +16,12 @@ namespace pw {
 bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir, const std::filesystem::path& nameFileDir,
                        ModelTables& out, std::string* whyNot = nullptr);
 
-// Rebuild one group's list from a name file (the default numbered list when the file is missing or short).
-// A group outside the tables is ignored.
+// Rebuild one group's list from a name file (the default numbered list when the file is missing or short), or
+// from a name file's bytes. A group outside the tables is ignored.
 void Read_WaveNameFile(ModelTables& tables, int group, const std::filesystem::path& file);
 void Read_DrumNameFile(ModelTables& tables, int drumGroup, const std::filesystem::path& file);
+void takeWaveNameFile(ModelTables& tables, int group, ByteView file);
+void takeDrumNameFile(ModelTables& tables, int drumGroup, ByteView file);
 
 // The name-file stem of a group whose names the user keeps ("Card 3", "Group 30", "DrCard 2"); empty for a group
 // with a factory list or outside the model's range. Readers and the sample-names window both go through these, so

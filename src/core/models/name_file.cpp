@@ -1,5 +1,6 @@
 #include "core/models/name_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/models/text_lines.h"
@@ -22,12 +23,31 @@ std::vector<std::string> defaultNameList() {
   return names;
 }
 
-std::vector<std::string> readNameFile(const std::filesystem::path& file) {
-  auto bytes = readWholeFile(file, NameFileMaxBytes + 1);
-  if (!bytes || bytes->size() > NameFileMaxBytes) return defaultNameList();
-  auto lines = splitTextLines(textOf(*bytes));
+std::vector<std::string> parseNameFile(ByteView bytes) {
+  if (bytes.size() > NameFileMaxBytes) return defaultNameList();
+  auto lines = splitTextLines(textOf(bytes));
   if (lines.size() <= 1 || lines.size() > NameFileMaxEntries) return defaultNameList();
   return lines;
+}
+
+Bytes nameFileText(const std::vector<std::string>& names) {
+  Bytes text;
+  for (std::string name : names) {
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    append(text, bytesOf(name + "\r\n"));
+  }
+  return text;
+}
+
+std::vector<std::string> readNameFile(const std::filesystem::path& file) {
+  const FileRead<Bytes> bytes = readWholeFile(file, NameFileMaxBytes + 1);
+  if (!bytes) return defaultNameList();
+  return parseNameFile(*bytes);
+}
+
+FileStatus Write_NameFile(const std::filesystem::path& file, const std::vector<std::string>& names) {
+  return writeFileAtomically(file, nameFileText(names));
 }
 
 std::filesystem::path nameFilePath(const std::filesystem::path& dir, const std::string& stem) {

@@ -637,9 +637,8 @@ void MainWindow::Show_About() {
 // ---- Start and end.
 
 void MainWindow::Load(const QString& commandLine) {
-  const DrumKitRead kit = ReadDK(session_.paths().dataFolder / std::string(DrumKitFileName));
-  if (kit) {
-    applyNamesAndNotes(noteInput_.pads(), *kit.pads);
+  if (const FileRead<DrumPads> kit = ReadDK(session_.paths().dataFolder / std::string(DrumKitFileName))) {
+    applyNamesAndNotes(noteInput_.pads(), *kit);
   }
 
   QString file = commandLine;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/dm/dms_file.h"
 #include "core/util/atomic_file.h"
 #include "dm_test_messages.h"
-#include "failing_writes.h"
 #include "support/test_paths.h"
 
 namespace pw {
@@ -41,10 +41,10 @@ TEST(DmsFile, RoundTripsThroughDiskByteForByte) {
   b.DmProgramDump[341] = 0x11;
   const fs::path file = dir / "kit.dms";
   ASSERT_TRUE(writeDmsFile(file, b));
-  EXPECT_EQ(readWholeFile(file), dmsFileBytes(b));
+  EXPECT_EQ(readWholeFile(file).value, dmsFileBytes(b));
 
   DmBuffers loaded;
-  EXPECT_EQ(DM_LoadFile(loaded, file), "");
+  EXPECT_TRUE(DM_LoadFile(loaded, file));
   EXPECT_EQ(loaded.DmProgramDump, b.DmProgramDump);
   EXPECT_EQ(loaded.DmSetupDump, b.DmSetupDump);
   EXPECT_EQ(dmDrumsetName(loaded), "Round trip    ");
@@ -52,7 +52,7 @@ TEST(DmsFile, RoundTripsThroughDiskByteForByte) {
   // The ".syx" extension makes no difference.
   fs::copy_file(file, dir / "kit.syx");
   DmBuffers again;
-  EXPECT_EQ(DM_LoadFile(again, dir / "kit.syx"), "");
+  EXPECT_TRUE(DM_LoadFile(again, dir / "kit.syx"));
   EXPECT_EQ(again.DmProgramDump, b.DmProgramDump);
 }
 
@@ -87,14 +87,14 @@ TEST(DmsFile, MalformedFilesAreRefusedWithTheirReasonAndChangeNothing) {
     DmBuffers b;
     DM_Receive(b, test::dmSetup(7));
     const DmBuffers before = b;
-    const std::string reason = DM_LoadFile(b, file);
+    const std::string reason = DM_LoadFile(b, file).reason;
     EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << reason;
     EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
     EXPECT_EQ(b.DmSetupDump, before.DmSetupDump);
     EXPECT_EQ(b.DmProgramDump, before.DmProgramDump);
   }
   DmBuffers b;
-  EXPECT_NE(DM_LoadFile(b, dir / "missing.dms").find("cannot read"), std::string::npos);
+  EXPECT_NE(DM_LoadFile(b, dir / "missing.dms").reason.find("cannot read"), std::string::npos);
   EXPECT_TRUE(b.DmSetupDump.empty());
 }
 
@@ -102,9 +102,9 @@ TEST(DmsFile, SavingWithAMessageMissingWritesNothing) {
   const fs::path dir = test::freshTempDir("dms-incomplete");
   DmBuffers b;
   DM_Receive(b, test::dmSetup());
-  WriteResult r = writeDmsFile(dir / "x.dms", b);
+  const FileStatus r = writeDmsFile(dir / "x.dms", b);
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.error, "Data Incomplete - Get Program and Setup from DM!");
+  EXPECT_EQ(r.reason, "Data Incomplete - Get Program and Setup from DM!");
   EXPECT_FALSE(fs::exists(dir / "x.dms"));
 }
 
@@ -115,11 +115,11 @@ TEST(DmsFile, AFailedWriteLeavesThePreviousFileIntact) {
   ASSERT_TRUE(writeDmsFile(file, first));
   DmBuffers second = first;
   setDmDrumsetName(second, "Replacement");
-  {
-    test::FileSizeCap cap(100);
+  for (WriteStep step : {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+    const ScopedWriteFault fault(step, EIO);
     EXPECT_FALSE(writeDmsFile(file, second));
   }
-  EXPECT_EQ(readWholeFile(file), dmsFileBytes(first));
+  EXPECT_EQ(readWholeFile(file).value, dmsFileBytes(first));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/dm/dm_settings_file.h"
 #include "core/dm/drum_kit_file.h"
 #include "core/util/atomic_file.h"
-#include "failing_writes.h"
 #include "support/test_paths.h"
 
 namespace pw {
@@ -77,9 +77,9 @@ TEST(DrumKitFile, RoundTripsAllThreeGroups) {
   const fs::path file = test::freshTempDir("drumkit") / "DrumKit.ini";
   const DrumPads pads = samplePads();
   ASSERT_TRUE(WriteDK(file, pads));
-  DrumKitRead read = ReadDK(file);
+  const FileRead<DrumPads> read = ReadDK(file);
   ASSERT_TRUE(read) << read.reason;
-  EXPECT_EQ(*read.pads, pads);
+  EXPECT_EQ(*read, pads);
 
   const std::string text = textOf(*readWholeFile(file));
   EXPECT_EQ(text.substr(0, 28), "[Drum Calibration]\r\nPad 1\r\nP");
@@ -123,16 +123,16 @@ TEST(DrumKitFile, ReadingQuirks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeText(dir / "DrumKit.ini", c.text);
-    DrumKitRead read = ReadDK(dir / "DrumKit.ini");
+    const FileRead<DrumPads> read = ReadDK(dir / "DrumKit.ini");
     ASSERT_TRUE(read) << read.reason;
-    c.check(*read.pads);
+    c.check(*read);
   }
 }
 
 TEST(DrumKitFile, ALongerOrMissingFileIsNotApplied) {
   const fs::path dir = test::freshTempDir("drumkit-long");
   writeText(dir / "DrumKit.ini", "h\r\n" + repeatLines("Tom", 102));
-  DrumKitRead read = ReadDK(dir / "DrumKit.ini");
+  const FileRead<DrumPads> read = ReadDK(dir / "DrumKit.ini");
   EXPECT_FALSE(read);
   EXPECT_NE(read.reason.find("103 lines"), std::string::npos) << read.reason;
   EXPECT_FALSE(ReadDK(dir / "missing.ini"));
@@ -152,11 +152,11 @@ TEST(DrumKitFile, ALineBreakInANameCannotShiftTheLinesAfterIt) {
   DrumPads pads = samplePads();
   pads[0].Name = "Two\r\nlines";
   ASSERT_TRUE(WriteDK(file, pads));
-  DrumKitRead read = ReadDK(file);
+  const FileRead<DrumPads> read = ReadDK(file);
   ASSERT_TRUE(read);
-  EXPECT_EQ((*read.pads)[0].Name, "Two  lines");
-  EXPECT_EQ((*read.pads)[1], pads[1]);
-  EXPECT_EQ((*read.pads)[15], pads[15]);
+  EXPECT_EQ((*read)[0].Name, "Two  lines");
+  EXPECT_EQ((*read)[1], pads[1]);
+  EXPECT_EQ((*read)[15], pads[15]);
 }
 
 TEST(DmSettingsFile, RoundTrips) {
@@ -168,9 +168,9 @@ TEST(DmSettingsFile, RoundTrips) {
   };
   for (const auto& s : cases) {
     ASSERT_TRUE(DM_WriteSettings(file, s));
-    DmSettingsRead read = DM_ReadSettings(file);
+    const FileRead<DmEditorSettings> read = DM_ReadSettings(file);
     ASSERT_TRUE(read) << read.reason;
-    EXPECT_EQ(*read.settings, s);
+    EXPECT_EQ(*read, s);
   }
   EXPECT_EQ(textOf(*readWholeFile(file)), "[DMEdit Settings]\r\n1\r\n-1\r\n3\r\n9\r\n2\r\n");
 }
@@ -201,9 +201,9 @@ TEST(DmSettingsFile, ReadingQuirks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeText(dir / "DMedit.ini", c.text);
-    DmSettingsRead read = DM_ReadSettings(dir / "DMedit.ini");
+    const FileRead<DmEditorSettings> read = DM_ReadSettings(dir / "DMedit.ini");
     ASSERT_TRUE(read) << read.reason;
-    EXPECT_EQ(*read.settings, c.expected);
+    EXPECT_EQ(*read, c.expected);
   }
   writeText(dir / "DMedit.ini", "x\n0\n1\n1\n1\n1\n\n\n\n\n\n\n\n");
   EXPECT_FALSE(DM_ReadSettings(dir / "DMedit.ini"));
@@ -221,17 +221,17 @@ TEST(IniFiles, AFailedWriteLeavesThePreviousFileIntact) {
   const DmEditorSettings settings{.ChannelIndex = 3};
   ASSERT_TRUE(WriteDK(dir / "DrumKit.ini", pads));
   ASSERT_TRUE(DM_WriteSettings(dir / "DMedit.ini", settings));
-  const auto kitBefore = readWholeFile(dir / "DrumKit.ini");
-  const auto settingsBefore = readWholeFile(dir / "DMedit.ini");
+  const auto kitBefore = readWholeFile(dir / "DrumKit.ini").value;
+  const auto settingsBefore = readWholeFile(dir / "DMedit.ini").value;
   {
-    test::FileSizeCap cap(10);
+    const ScopedWriteFault diskFull(WriteStep::Write, ENOSPC);
     DrumPads other = pads;
     other[0].Name = "Changed";
     EXPECT_FALSE(WriteDK(dir / "DrumKit.ini", other));
     EXPECT_FALSE(DM_WriteSettings(dir / "DMedit.ini", DmEditorSettings{.ChannelIndex = 7}));
   }
-  EXPECT_EQ(readWholeFile(dir / "DrumKit.ini"), kitBefore);
-  EXPECT_EQ(readWholeFile(dir / "DMedit.ini"), settingsBefore);
+  EXPECT_EQ(readWholeFile(dir / "DrumKit.ini").value, kitBefore);
+  EXPECT_EQ(readWholeFile(dir / "DMedit.ini").value, settingsBefore);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 

@@ -6,7 +6,9 @@
 #include "core/models/model_info.h"
 #include "core/models/model_loader.h"
 #include "core/models/name_file.h"
+#include "core/util/atomic_file.h"
 #include "support/test_paths.h"
+#include "support/write_faults.h"
 
 namespace pw {
 namespace {
@@ -147,6 +149,39 @@ TEST(NameFile, ReadingOneGroupReplacesOnlyThatGroup) {
   EXPECT_EQ(t.DrumWaveNames[7], defaultNameList());
   Read_WaveNameFile(t, 99, dir / "Card 3.nam");  // outside the tables: ignored
   EXPECT_EQ(t.WaveNames.size(), 48u);
+}
+
+TEST(NameFile, WrittenNamesReadBackWithCrLfAfterEachAndOffFirst) {
+  const auto file = nameFilePath(test::freshTempDir("namefile-write"), "Card 2");
+  Names names = defaultNameList();
+  names[6] = "05 Piano";
+  names[7] = "06 Two\r\nlines";
+  ASSERT_TRUE(Write_NameFile(file, names));
+  const std::string text = textOf(readWholeFile(file).value.value_or(Bytes{}));
+  EXPECT_EQ(text.substr(0, 10), " OFF\r\n00\r\n");
+  EXPECT_EQ(text.substr(text.size() - 4), "99\r\n");
+  names[7] = "06 Two  lines";  // a line break would shift every later name
+  EXPECT_EQ(readNameFile(file), names);
+  EXPECT_EQ(parseNameFile(nameFileText(names)), names);
+}
+
+TEST(NameFile, AFailedWriteKeepsThePreviousNames) {
+  const auto dir = test::freshTempDir("namefile-fail");
+  const auto file = nameFilePath(dir, "Card 4");
+  const Names before{" OFF", "00 Choir"};
+  ASSERT_TRUE(Write_NameFile(file, before));
+  for (const auto& fault : test::WriteFaults) {
+    SCOPED_TRACE(fault.name);
+    FileStatus written;
+    {
+      const ScopedWriteFault failing(fault.step, fault.error);
+      written = Write_NameFile(file, defaultNameList());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.reason.find("Card 4.nam"), std::string::npos) << written.reason;
+    EXPECT_EQ(readNameFile(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+  }
 }
 
 TEST(FactoryList, SkipsCommentsAndKeepsBlanks) {
