@@ -1,6 +1,8 @@
 // Transmitting whole banks: every entry re-addressed as a user dump numbered by its slot, sent back to back.
 #include "session/bank_transmit.h"
 
+#include "session/file_failures.h"
+
 namespace pw {
 
 BankTransmit::BankTransmit(TransmitServices services) : services_(services) {}
@@ -37,7 +39,7 @@ bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
   if (fromDumpAll) {
     slots = *dumpAll;
   } else {
-    (void)services_.banks.Open_BankCache(bank);
+    Tell_FileFailure(services_.ui, services_.banks.Open_BankCache(bank));
     slots = services_.banks.slots(bank);
   }
   const int base = fromDumpAll ? what - TransmitDumpAllPrograms : what;
@@ -79,7 +81,7 @@ void BankTransmit::sendList(DumpKind kind, const std::vector<Bytes>& list, const
     services_.link.SendSysEx(list[i]);
   }
   show(doneText, progressMaximum_);
-  (void)banks.Write_BankCache(UserBank);
+  Tell_FileFailure(services_.ui, banks.Write_BankCache(UserBank));
   services_.session.bankChanged(kind, UserBank, -1, {});
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/files/file_kinds.h"
 #include "core/program/program_name.h"
+#include "session/file_failures.h"
 
 namespace pw {
 
@@ -356,13 +357,13 @@ void ReceivePool::finishBank() {
   // An item that never came (the instrument answered with another number) or came broken keeps what the tables
   // knew of its slot; otherwise the tables would refuse the whole bank and every item that did arrive were lost.
   BankTables& banks = services_.banks;
-  (void)banks.Open_BankCache(PoolBank);
+  Tell_FileFailure(services_.ui, banks.Open_BankCache(PoolBank));
   std::vector<Bytes>& items = collection();
   const std::span<const Bytes> known = banks.slots(PoolBank).of(kind);
   for (std::size_t s = 0; s < items.size() && s < known.size(); ++s) {
     if (whyNotDumpOfKind(kind, items[s])) items[s] = known[s];
   }
-  (void)banks.storeBlock(kind, PoolBank, items);
+  Tell_FileFailure(services_.ui, banks.storeBlock(kind, PoolBank, items));
   state_.Link.ReceiveToPool = false;
   PoolComplete = true;
   services_.ui.Set_Busy(false);

@@ -5,6 +5,7 @@
 #include "core/mix/mix_channel.h"
 #include "core/program/program_name.h"
 #include "core/program/value_lists.h"
+#include "session/file_failures.h"
 #include "session/file_flows/save_flows.h"
 #include "session/session.h"
 
@@ -45,8 +46,8 @@ void Session::Store_BankProgram(int bank, int number, const std::string& name) {
   if (isPresetBank(bank) || !isValidBank(bank)) {
     return;
   }
-  // A cache that cannot be written is not reported; the tables are updated all the same.
-  (void)banks_.storeAndUpdateCache(DumpKind::Program, bank, number, currentProgramBuffer());
+  // The tables are updated even when the cache cannot be written; the user is told.
+  Tell_FileFailure(ui_, banks_.storeAndUpdateCache(DumpKind::Program, bank, number, currentProgramBuffer()));
   bankChanged(DumpKind::Program, bank, number, name);
 }
 
@@ -72,7 +73,7 @@ void Session::Store_UserMix(int bank, int number, const std::string& name) {
   if (bank != UserBank) {
     return;
   }
-  (void)banks_.storeAndUpdateCache(DumpKind::Mix, UserBank, number, state_.MixBuffer);
+  Tell_FileFailure(ui_, banks_.storeAndUpdateCache(DumpKind::Mix, UserBank, number, state_.MixBuffer));
   bankChanged(DumpKind::Mix, UserBank, number, name);
 }
 
@@ -101,7 +102,7 @@ void Session::Store_UserEffects(int bank, int number) {
   if (bank != UserBank) {
     return;
   }
-  (void)banks_.storeAndUpdateCache(DumpKind::Effects, UserBank, number, state_.EffectsBuffer);
+  Tell_FileFailure(ui_, banks_.storeAndUpdateCache(DumpKind::Effects, UserBank, number, state_.EffectsBuffer));
   bankChanged(DumpKind::Effects, UserBank, number, {});
 }
 

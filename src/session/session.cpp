@@ -4,16 +4,18 @@
 #include "core/files/item_file.h"
 #include "core/models/model_info.h"
 #include "core/models/model_loader.h"
+#include "session/file_failures.h"
 
 namespace pw {
 
-Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths)
+Session::Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths, FileStore& files)
     : ports_(ports),
       scheduler_(scheduler),
       ui_(ui),
       paths_(std::move(paths)),
+      files_(files),
       link_(ports, scheduler, state_.Link),
-      banks_(paths_.dataFolder),
+      banks_(paths_.dataFolder, files),
       sendQueue_(scheduler, [this](const Bytes& message) { link_.SendSysEx(message); }),
       writeTimer_(scheduler),
       globalsSaveTimer_(scheduler),
@@ -93,7 +95,7 @@ void Session::applySettings(const Settings& s) {
 }
 
 bool Session::Read_Settings() {
-  if (const std::optional<Settings> read = pw::Read_Settings(paths_.settingsFile)) {
+  if (const std::optional<Settings> read = pw::Read_Settings(paths_.settingsFile, files_)) {
     applySettings(*read);
     return true;
   }
@@ -105,8 +107,18 @@ bool Session::Read_Settings() {
 }
 
 void Session::Write_Settings() {
-  // A failed write keeps the previous file; the run goes on with the values it has.
-  (void)pw::Write_Settings(paths_.settingsFile, currentSettings());
+  Tell_FileFailure(ui_, pw::Write_Settings(paths_.settingsFile, currentSettings(), files_));
+}
+
+void Session::Open_BankCache(int bank) { Tell_FileFailure(ui_, banks_.Open_BankCache(bank)); }
+
+std::vector<std::string> Session::Read_LibraryList(LibraryKind kind) const {
+  return pw::Read_LibraryList(paths_.dataFolder / libraryListFileName(kind), kind, paths_.factoryData, state_.QsModel,
+                              files_);
+}
+
+void Session::Write_LibraryList(LibraryKind kind, const std::vector<std::string>& list) {
+  Tell_FileFailure(ui_, pw::Write_LibraryList(paths_.dataFolder / libraryListFileName(kind), list, files_));
 }
 
 // ---- Model.
@@ -164,7 +176,7 @@ void Session::Switch_Mode(QsMode mode) {
       const int number = row[MixParam::Program];
       std::string name;
       if (isValidBank(bank) && number >= 0 && number < ProgramsPerBank) {
-        (void)banks_.Open_BankCache(bank);
+        Open_BankCache(bank);
         name = banks_.BankProgramNames(number, bank);
       }
       while (!name.empty() && name.back() == ' ') name.pop_back();

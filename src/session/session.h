@@ -15,6 +15,7 @@
 
 #include "core/effects/effects_record.h"
 #include "core/files/bank_tables.h"
+#include "core/files/library_list.h"
 #include "core/global/global_record.h"
 #include "core/mix/mix_record.h"
 #include "core/models/model_tables.h"
@@ -23,6 +24,7 @@
 #include "core/program/sound_sections.h"
 #include "core/settings/settings_file.h"
 #include "core/sysex/edit_message.h"
+#include "core/util/file_store.h"
 #include "core/util/scheduler.h"
 #include "midi/midi_link.h"
 #include "midi/port_service.h"
@@ -64,7 +66,10 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
  public:
   static constexpr Milliseconds WriteStepInterval{100};  // the program write window's two steps in Mix mode
 
-  Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths);
+  // The files the session keeps for itself (settings, bank caches, library lists) go to `files`: the disk unless
+  // a caller keeps them elsewhere.
+  Session(PortService& ports, Scheduler& scheduler, UserInterface& ui, SessionPaths paths,
+          FileStore& files = diskFiles());
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -102,7 +107,14 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // ---- Start-up, settings, model, mode, ON-LINE.
   // Settings file to state (nullopt: the file is missing or empty, the first run) and back.
   bool Read_Settings();
+  // A settings, bank-cache or library-list file that cannot be written is told to the user with its reason; the
+  // run goes on with what it holds, and the previous file stays as it was.
   void Write_Settings() override;
+  // The bank's cache read once per run (a missing one is made from the default messages).
+  void Open_BankCache(int bank);
+  // A library window's list of files (see Read_LibraryList) and its replacement.
+  std::vector<std::string> Read_LibraryList(LibraryKind kind) const;
+  void Write_LibraryList(LibraryKind kind, const std::vector<std::string>& list);
   Settings currentSettings() const;
   void applySettings(const Settings& settings);
   // Loads the model's name tables and the preset names; the main caption is "Patchwright (" + menu caption + ")".
@@ -280,6 +292,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   Scheduler& scheduler_;
   UserInterface& ui_;
   SessionPaths paths_;
+  FileStore& files_;
   AppState state_;
   MidiLink link_;
   ModelTables models_;

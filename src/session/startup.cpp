@@ -15,7 +15,7 @@ namespace {
 // them (a JACK client alone takes a good part of a second on some machines).
 void finishStartup(Session& session, const std::function<void()>& preparePorts) {
   AppState& state = session.state();
-  (void)session.banks().Open_BankCache(UserBank);
+  session.Open_BankCache(UserBank);
   if (preparePorts) {
     preparePorts();
   }

@@ -1,10 +1,8 @@
 #include "core/files/bank_tables.h"
 
-#include <system_error>
-
+#include "core/files/bank_cache.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
-#include "core/util/atomic_file.h"
 
 namespace pw {
 
@@ -15,36 +13,25 @@ const std::string NoName;
 
 bool keepsOwnNames(int bank) { return !isPresetBank(bank); }
 
-std::size_t slotOffset(DumpKind kind, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  switch (kind) {
-    case DumpKind::Program: return DumpAllProgramsOffset + ProgramDumpLength * s;
-    case DumpKind::Effects: return DumpAllEffectsOffset + EffectsDumpLength * s;
-    case DumpKind::Mix: return DumpAllMixesOffset + MixDumpLength * s;
-    case DumpKind::Global: return DumpAllGlobalOffset;
-  }
-  return 0;
-}
-
-// True when the file has the layout this system writes, so a slot can be replaced at its offset.
-bool hasOwnLayout(ByteView file) {
-  if (file.size() != DumpAllLength) return false;
-  const auto blocks = walkBlocks(file);
-  return blocks.size() == 4 && blocks[0].kind == DumpKind::Program && blocks[1].kind == DumpKind::Effects &&
-         blocks[2].kind == DumpKind::Mix && blocks[3].kind == DumpKind::Global;
-}
-
-void ensureFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-}
-
 }  // namespace
 
 bool isPresetBank(int bank) { return bank >= 1 && bank <= PresetBankCount; }
 bool isValidBank(int bank) { return bank >= 0 && bank < BankCount; }
 
-BankTables::BankTables(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+BankTables::BankTables(std::filesystem::path cacheFolder, FileStore& files)
+    : cacheFolder_(std::move(cacheFolder)), files_(files) {}
+
+BankTables::Bank& BankTables::bankFor(int bank) {
+  auto& made = banks_[static_cast<std::size_t>(bank)];
+  if (!made) made = std::make_unique<Bank>();
+  return *made;
+}
+
+const BankTables::Bank& BankTables::bankOf(int bank) const {
+  static const Bank empty;
+  const auto& made = banks_[static_cast<std::size_t>(bank)];
+  return made ? *made : empty;
+}
 
 std::filesystem::path BankTables::cacheFile(int bank) const {
   return cacheFolder_ / ("qs" + std::to_string(bank) + "bank.dat");
@@ -52,14 +39,14 @@ std::filesystem::path BankTables::cacheFile(int bank) const {
 
 void BankTables::applyPresetNames(const ModelTables& tables) {
   for (int b = 1; b <= PresetBankCount; ++b) {
-    for (std::size_t s = 0; s < ProgramSlots; ++s)
-      banks_[b].programNames[s] = tables.presetProgramName(b, static_cast<int>(s));
-    for (std::size_t s = 0; s < MixSlots; ++s) banks_[b].mixNames[s] = tables.presetMixName(b, static_cast<int>(s));
+    Bank& bank = bankFor(b);
+    bank.programNames = tables.PresetProgramNames[static_cast<std::size_t>(b)];
+    bank.mixNames = tables.PresetMixNames[static_cast<std::size_t>(b)];
   }
 }
 
 void BankTables::putSlot(DumpKind kind, int bank, int slot, ByteView dump) {
-  Bank& b = banks_[bank];
+  Bank& b = bankFor(bank);
   const auto s = static_cast<std::size_t>(slot);
   switch (kind) {
     case DumpKind::Program:
@@ -82,18 +69,18 @@ void BankTables::fillDefaults(int number) {
 
 FileStatus BankTables::Open_BankCache(int bank) {
   if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
-  Bank& b = banks_[bank];
+  Bank& b = bankFor(bank);
   if (b.loaded) return FileStatus::done();
   b.loaded = true;
 
   const auto path = cacheFile(bank);
-  auto file = readWholeFile(path, DumpAllLength + 1);
-  if (file && file->size() == DumpAllLength) {
-    // Each block on its own: one that cannot be read gets the default messages, the others keep what was kept.
+  // One byte more than a cache tells a longer file apart.
+  const FileRead<Bytes> file = files_.read(path, DumpAllLength + 1);
+  if (const FileRead<DumpAllContents> cache =
+          file ? readBankCache(*file, path.string()) : FileRead<DumpAllContents>::refused(file.reason)) {
     for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix}) {
-      auto records = readBlock(*file, kind, path.string());
-      for (std::size_t s = 0; s < bankSlotCount(kind); ++s)
-        putSlot(kind, bank, static_cast<int>(s), records ? ByteView((*records)[s]) : ByteView(defaultDump(kind)));
+      const auto records = cache->slots().of(kind);
+      for (std::size_t s = 0; s < records.size(); ++s) putSlot(kind, bank, static_cast<int>(s), records[s]);
     }
     return FileStatus::done();
   }
@@ -101,42 +88,43 @@ FileStatus BankTables::Open_BankCache(int bank) {
   return Write_BankCache(bank);
 }
 
-bool BankTables::BankCacheLoaded(int bank) const { return isValidBank(bank) && banks_[bank].loaded; }
+bool BankTables::BankCacheLoaded(int bank) const { return isValidBank(bank) && bankOf(bank).loaded; }
 
 FileStatus BankTables::Write_BankCache(int bank) {
   if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
-  if (!banks_[bank].loaded) Open_BankCache(bank);  // never write a cache from tables that are not whole
+  // Never write a cache from tables that are not whole. Opening writes a missing cache itself; the write below
+  // reports a failure either way.
+  if (!bankOf(bank).loaded) (void)Open_BankCache(bank);
   const auto path = cacheFile(bank);
-  auto image = concatDumpAllImage(slots(bank), DefaultGlobalDump());
+  const std::optional<Bytes> image = bankCacheImage(slots(bank));
   if (!image) return FileStatus::refused(path.string() + ": the bank's tables do not hold every slot");
-  ensureFolder(cacheFolder_);
-  return FileStatus::from(writeFileAtomically(path, *image));
+  return files_.replace(path, *image);
 }
 
 const Bytes& BankTables::BankPrograms(int slot, int bank) const {
   if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoBytes;
-  return banks_[bank].programs[static_cast<std::size_t>(slot)];
+  return bankOf(bank).programs[static_cast<std::size_t>(slot)];
 }
 const std::string& BankTables::BankProgramNames(int slot, int bank) const {
   if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoName;
-  return banks_[bank].programNames[static_cast<std::size_t>(slot)];
+  return bankOf(bank).programNames[static_cast<std::size_t>(slot)];
 }
 const Bytes& BankTables::BankMixes(int slot, int bank) const {
   if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoBytes;
-  return banks_[bank].mixes[static_cast<std::size_t>(slot)];
+  return bankOf(bank).mixes[static_cast<std::size_t>(slot)];
 }
 const std::string& BankTables::BankMixNames(int slot, int bank) const {
   if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoName;
-  return banks_[bank].mixNames[static_cast<std::size_t>(slot)];
+  return bankOf(bank).mixNames[static_cast<std::size_t>(slot)];
 }
 const Bytes& BankTables::BankEffects(int slot, int bank) const {
   if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= EffectsSlots) return NoBytes;
-  return banks_[bank].effects[static_cast<std::size_t>(slot)];
+  return bankOf(bank).effects[static_cast<std::size_t>(slot)];
 }
 
 BankSlots BankTables::slots(int bank) const {
   if (!isValidBank(bank)) return {};
-  const Bank& b = banks_[bank];
+  const Bank& b = bankOf(bank);
   return {b.programs, b.effects, b.mixes};
 }
 
@@ -155,7 +143,8 @@ FileStatus BankTables::setSlot(DumpKind kind, int bank, int slot, ByteView dump)
   if (auto why = whyNotDumpOfKind(kind, dump))
     return FileStatus::refused("the message for " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot) +
                                " is not stored: " + *why);
-  Open_BankCache(bank);
+  // The tables are whole even when a missing cache cannot be written; the next cache write reports that.
+  (void)Open_BankCache(bank);
   putSlot(kind, bank, slot, dump);
   return FileStatus::done();
 }
@@ -164,12 +153,14 @@ FileStatus BankTables::Update_BankCacheSlot(DumpKind kind, int bank, int slot) {
   if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
   if (kind == DumpKind::Global || slot < 0 || static_cast<std::size_t>(slot) >= bankSlotCount(kind))
     return FileStatus::refused("there is no " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot));
-  if (!banks_[bank].loaded) return Write_BankCache(bank);
+  if (!bankOf(bank).loaded) return Write_BankCache(bank);
   const auto path = cacheFile(bank);
-  auto file = readWholeFile(path, DumpAllLength + 1);
-  if (!file || !hasOwnLayout(*file)) return Write_BankCache(bank);
+  FileRead<Bytes> file = files_.read(path, DumpAllLength + 1);
+  if (!file || !hasBankCacheLayout(*file)) return Write_BankCache(bank);
+  // Only the record's bytes change; the rest of the file stays as it is on disk.
   const ByteView record = slots(bank).of(kind)[static_cast<std::size_t>(slot)];
-  return FileStatus::from(patchFileAtomically(path, slotOffset(kind, slot), record));
+  std::copy(record.begin(), record.end(), file->begin() + static_cast<std::ptrdiff_t>(bankCacheOffset(kind, slot)));
+  return files_.replace(path, *file);
 }
 
 FileStatus BankTables::storeAndUpdateCache(DumpKind kind, int bank, int slot, ByteView dump) {
@@ -185,7 +176,7 @@ FileStatus BankTables::storeBlock(DumpKind kind, int bank, std::span<const Bytes
   for (std::size_t s = 0; s < records.size(); ++s)
     if (auto why = whyNotDumpOfKind(kind, records[s]))
       return FileStatus::refused(std::string(dumpKindName(kind)) + " " + std::to_string(s) + " is not stored: " + *why);
-  Open_BankCache(bank);
+  (void)Open_BankCache(bank);  // the write below reports a cache that cannot be written
   for (std::size_t s = 0; s < records.size(); ++s) putSlot(kind, bank, static_cast<int>(s), records[s]);
   return Write_BankCache(bank);
 }

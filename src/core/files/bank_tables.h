@@ -1,16 +1,19 @@
 #pragma once
 // The instrument's memory as last known, bank by bank: programs with their names, mixes with their names, and
 // effects, for the user bank 0, the preset banks 1..4 and the card banks 5..20. Each bank is kept between runs
-// in its cache file "qs" + N + "bank.dat" (the dump-all layout) in the folder given at construction.
+// in its cache file "qs" + N + "bank.dat" (the dump-all layout) in the folder given at construction, in the
+// file store given there (the disk unless a caller keeps its files elsewhere).
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/files/dump_all.h"
-#include "core/files/file_result.h"
 #include "core/models/model_tables.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
+#include "core/util/file_store.h"
 
 namespace pw {
 
@@ -20,7 +23,7 @@ bool isValidBank(int bank);   // 0..20
 
 class BankTables {
  public:
-  explicit BankTables(std::filesystem::path cacheFolder);
+  explicit BankTables(std::filesystem::path cacheFolder, FileStore& files = diskFiles());
 
   const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
   std::filesystem::path cacheFile(int bank) const;  // cacheFolder / ("qs" + N + "bank.dat")
@@ -75,11 +78,15 @@ class BankTables {
     std::array<Bytes, EffectsSlots> effects;
     bool loaded = false;
   };
+  // A bank is made when it is first written to; until then it reads as empty slots and names.
+  Bank& bankFor(int bank);
+  const Bank& bankOf(int bank) const;
   void fillDefaults(int bank);
   void putSlot(DumpKind kind, int bank, int slot, ByteView dump);
 
   std::filesystem::path cacheFolder_;
-  std::array<Bank, BankCount> banks_;
+  FileStore& files_;
+  std::array<std::unique_ptr<Bank>, BankCount> banks_;
 };
 
 }  // namespace pw

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "core/files/file_kinds.h"
-#include "core/util/atomic_file.h"
 
 namespace pw {
 
@@ -41,31 +40,41 @@ std::filesystem::path factoryBankFolder(const std::filesystem::path& dataDir, in
   return dataDir / "banksq78";
 }
 
-std::vector<std::string> Read_LibraryList(const std::filesystem::path& listFile, LibraryKind kind,
-                                          const std::filesystem::path& dataDir, int model) {
+std::vector<std::string> parseLibraryList(ByteView bytes) {
   std::vector<std::string> list;
-  if (auto bytes = readWholeFile(listFile)) {
-    std::string line;
-    for (Byte b : *bytes) {
-      if (b == '\n') {
-        if (!line.empty()) list.push_back(line);
-        line.clear();
-      } else if (b != '\r') {
-        line.push_back(static_cast<char>(b));
-      }
+  std::string line;
+  for (Byte b : bytes) {
+    if (b == '\n') {
+      if (!line.empty()) list.push_back(line);
+      line.clear();
+    } else if (b != '\r') {
+      line.push_back(static_cast<char>(b));
     }
-    if (!line.empty()) list.push_back(line);
   }
+  if (!line.empty()) list.push_back(line);
+  return list;
+}
+
+Bytes libraryListText(const std::vector<std::string>& list) {
+  Bytes text;
+  for (const auto& entry : list) {
+    append(text, bytesOf(entry));
+    append(text, bytesOf("\r\n"));
+  }
+  return text;
+}
+
+std::vector<std::string> Read_LibraryList(const std::filesystem::path& listFile, LibraryKind kind,
+                                          const std::filesystem::path& dataDir, int model, const FileStore& files) {
+  std::vector<std::string> list;
+  if (const FileRead<Bytes> bytes = files.read(listFile)) list = parseLibraryList(*bytes);
   if (!list.empty() || kind == LibraryKind::Sounds) return list;
   return factoryBankFiles(factoryBankFolder(dataDir, model));
 }
 
-FileStatus Write_LibraryList(const std::filesystem::path& listFile, const std::vector<std::string>& list) {
-  std::string text;
-  for (const auto& entry : list) text += entry + "\r\n";
-  std::error_code ec;
-  if (listFile.has_parent_path()) std::filesystem::create_directories(listFile.parent_path(), ec);
-  return FileStatus::from(writeFileAtomically(listFile, bytesOf(text)));
+FileStatus Write_LibraryList(const std::filesystem::path& listFile, const std::vector<std::string>& list,
+                             FileStore& files) {
+  return files.replace(listFile, libraryListText(list));
 }
 
 }  // namespace pw

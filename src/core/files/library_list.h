@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/files/file_result.h"
 #include "core/files/library_file.h"
+#include "core/util/file_status.h"
+#include "core/util/file_store.h"
 
 namespace pw {
 
@@ -18,12 +19,19 @@ std::string_view libraryListFileName(LibraryKind kind);
 // "banksq6" for model 2, "banksq4" for models 3 and 4.
 std::filesystem::path factoryBankFolder(const std::filesystem::path& dataDir, int model);
 
+// The entries of a list file's bytes: its lines split at LF, every CR dropped, empty lines left out.
+[[nodiscard]] std::vector<std::string> parseLibraryList(ByteView bytes);
+// The list file's bytes: each entry followed by CR LF.
+[[nodiscard]] Bytes libraryListText(const std::vector<std::string>& list);
+
 // The list's lines. An empty or unreadable list file gives, for programs, mixes and effects, every "*.syx" file
 // of the factory bank folder (sorted by name; none when the folder cannot be read); sounds stay empty.
-std::vector<std::string> Read_LibraryList(const std::filesystem::path& listFile, LibraryKind kind,
-                                          const std::filesystem::path& dataDir, int model);
+[[nodiscard]] std::vector<std::string> Read_LibraryList(const std::filesystem::path& listFile, LibraryKind kind,
+                                                        const std::filesystem::path& dataDir, int model,
+                                                        const FileStore& files = diskFiles());
 
-// Replaces the list file atomically with each entry followed by CR LF.
-FileStatus Write_LibraryList(const std::filesystem::path& listFile, const std::vector<std::string>& list);
+// Replaces the list file as a whole; a failure keeps the previous list and the reason names the file.
+FileStatus Write_LibraryList(const std::filesystem::path& listFile, const std::vector<std::string>& list,
+                             FileStore& files = diskFiles());
 
 }  // namespace pw

@@ -141,18 +141,17 @@ std::string settingsText(const Settings& settings) {
   return text;
 }
 
-std::optional<Settings> Read_Settings(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+std::optional<Settings> Read_Settings(const std::filesystem::path& file, const FileStore& files) {
+  if (!files.exists(file)) return std::nullopt;
   // One byte more than is read tells whether the byte at the limit is the file's last.
-  auto bytes = readWholeFile(file, ReadLimit + 1);
+  const FileRead<Bytes> bytes = files.read(file, ReadLimit + 1);
   if (!bytes) return Settings{};
   if (bytes->empty()) return std::nullopt;
   return parseSettings(*bytes);
 }
 
-WriteResult Write_Settings(const std::filesystem::path& file, const Settings& settings) {
-  return writeFileAtomically(file, bytesOf(settingsText(settings)));
+FileStatus Write_Settings(const std::filesystem::path& file, const Settings& settings, FileStore& files) {
+  return files.replace(file, bytesOf(settingsText(settings)));
 }
 
 }  // namespace pw

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/util/atomic_file.h"
 #include "core/util/bytes.h"
+#include "core/util/file_status.h"
+#include "core/util/file_store.h"
 
 namespace pw {
 
@@ -45,14 +46,15 @@ int settingsNumber(std::string_view text);
 
 // Settings from the bytes of a settings file (only the first 1000 bytes count). Lines are ended by CR; a last line
 // without its CR is lost, and lines missing from the file keep their start values.
-Settings parseSettings(ByteView fileBytes);
+[[nodiscard]] Settings parseSettings(ByteView fileBytes);
 // The whole file as written.
-std::string settingsText(const Settings& settings);
+[[nodiscard]] std::string settingsText(const Settings& settings);
 
 // nullopt when the file is missing or empty: the first run, when the caller asks for the model. A file that
 // exists but cannot be read gives the start values.
-std::optional<Settings> Read_Settings(const std::filesystem::path& file);
-// Replaces the file as a whole; on failure the previous file stays as it was.
-WriteResult Write_Settings(const std::filesystem::path& file, const Settings& settings);
+[[nodiscard]] std::optional<Settings> Read_Settings(const std::filesystem::path& file,
+                                                    const FileStore& files = diskFiles());
+// Replaces the file as a whole; on failure the previous file stays as it was and the reason names it.
+FileStatus Write_Settings(const std::filesystem::path& file, const Settings& settings, FileStore& files = diskFiles());
 
 }  // namespace pw

@@ -11,12 +11,12 @@
 #include "core/files/bank_tables.h"
 #include "core/files/file_kinds.h"
 #include "core/program/value_lists.h"
-#include "session/session.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/window_names.h"
 #include "gui/transfers/transfer_controls.h"
 #include "gui/widgets/fill_guard.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
@@ -201,7 +201,7 @@ int WriteWindow::initialSlot() const {
 
 void WriteWindow::fill() {
   const FillGuard filling(shell_.session.state().Fill);
-  (void)shell_.session.banks().Open_BankCache(UserBank);
+  shell_.session.Open_BankCache(UserBank);
   setWindowTitle(caption());
   slots_->clear();
   for (int slot = 0; slot < slotCount(); ++slot) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "core/dm/failing_writes.h"
+#include "core/files/bank_cache.h"
 #include "core/files/bank_tables.h"
 #include "core/files/dump_all.h"
 #include "files_test_support.h"
 #include "support/test_paths.h"
+#include "support/write_faults.h"
 
 namespace pw {
 namespace {
@@ -159,30 +157,59 @@ TEST(BankTables, ASlotUpdateOfACacheInAnotherLayoutWritesTheWholeCache) {
   EXPECT_EQ(findBlock(test::fileBytes(dir / "qs0bank.dat"), DumpKind::Effects), 52224u);
 }
 
+TEST(BankCache, BytesReadBackToTheSlotsTheyWereWrittenFrom) {
+  const auto programs = test::bankOf(DumpKind::Program, 4);
+  const auto effects = test::bankOf(DumpKind::Effects, 5);
+  const auto mixes = test::bankOf(DumpKind::Mix, 6);
+  const std::optional<Bytes> image = bankCacheImage({programs, effects, mixes});
+  ASSERT_TRUE(image);
+  EXPECT_EQ(*image, joined({joined(programs), joined(effects), joined(mixes), DefaultGlobalDump()}));
+  EXPECT_TRUE(hasBankCacheLayout(*image));
+  const FileRead<DumpAllContents> back = readBankCache(*image);
+  ASSERT_TRUE(back) << back.reason;
+  EXPECT_EQ(back->programs, programs);
+  EXPECT_EQ(back->effects, effects);
+  EXPECT_EQ(back->mixes, mixes);
+  EXPECT_EQ(Bytes(image->begin() + std::ptrdiff_t(bankCacheOffset(DumpKind::Mix, 7)),
+                  image->begin() + std::ptrdiff_t(bankCacheOffset(DumpKind::Mix, 8))),
+            mixes[7]);
+
+  // A damaged block gives the defaults, the others are kept; another length is no cache at all.
+  Bytes damaged = *image;
+  damaged[bankCacheOffset(DumpKind::Effects, 3) + 10] = 0x90;
+  const FileRead<DumpAllContents> partly = readBankCache(damaged);
+  ASSERT_TRUE(partly);
+  EXPECT_EQ(partly->effects, std::vector<Bytes>(128, DefaultEffectsDump()));
+  EXPECT_EQ(partly->programs, programs);
+  const FileRead<DumpAllContents> shorter = readBankCache(ByteView(*image).first(79478), "qs3bank.dat");
+  EXPECT_FALSE(shorter);
+  EXPECT_NE(shorter.reason.find("qs3bank.dat: it has 79478 bytes"), std::string::npos) << shorter.reason;
+  EXPECT_FALSE(bankCacheImage({programs, effects, std::span(mixes).first(99)}));
+}
+
 TEST(BankTables, AFailedCacheWriteKeepsThePreviousFileAndIsReported) {
   const fs::path dir = test::freshTempDir("cache-fail");
   BankTables tables(dir);
   ASSERT_TRUE(tables.Open_BankCache(0));
   const Bytes before = test::fileBytes(tables.cacheFile(0));
   ASSERT_TRUE(tables.setProgram(0, 1, test::namedProgram("Lost")));
-  {
-    test::FileSizeCap cap(1000);  // the disk is "full" after 1000 bytes
-    FileStatus whole = tables.Write_BankCache(0);
+  for (const auto& fault : test::WriteFaults) {
+    SCOPED_TRACE(fault.name);
+    const ScopedWriteFault failing(fault.step, fault.error);
+    const FileStatus whole = tables.Write_BankCache(0);
     EXPECT_FALSE(whole);
     EXPECT_NE(whole.reason.find("qs0bank.dat"), std::string::npos) << whole.reason;
-    EXPECT_FALSE(tables.Update_BankCacheSlot(DumpKind::Program, 0, 1));
+    const FileStatus slot = tables.Update_BankCacheSlot(DumpKind::Program, 0, 1);
+    EXPECT_FALSE(slot);
+    EXPECT_NE(slot.reason.find("qs0bank.dat"), std::string::npos) << slot.reason;
+    // A new card bank whose cache cannot be made: the tables are filled, the failure reported.
+    BankTables fresh(test::freshTempDir("cache-new"));
+    EXPECT_FALSE(fresh.Open_BankCache(6));
+    EXPECT_EQ(fresh.BankPrograms(0, 6), DefaultProgramDump());
+    EXPECT_EQ(fresh.BankMixNames(99, 6), Mix_Name(DefaultMixDump()));
   }
   EXPECT_EQ(test::fileBytes(tables.cacheFile(0)), before);
-  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "qs0bank.dat");  // no temporary left behind
-  // A new card bank in a folder that cannot be written: the tables are filled, the failure reported.
-  if (::geteuid() != 0) {
-    const fs::path ro = test::freshTempDir("cache-ro");
-    ::chmod(ro.c_str(), 0555);
-    BankTables readOnly(ro);
-    EXPECT_FALSE(readOnly.Open_BankCache(6));
-    EXPECT_EQ(readOnly.BankPrograms(0, 6), DefaultProgramDump());
-    ::chmod(ro.c_str(), 0755);
-  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left behind
 }
 
 }  // namespace
