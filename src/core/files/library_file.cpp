@@ -1,6 +1,7 @@
 #include "core/files/library_file.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/files/dump_all.h"
 #include "core/files/file_kinds.h"
@@ -37,32 +38,54 @@ Result notTaken(LibraryKind kind, ByteView bytes, const std::filesystem::path& n
                          std::to_string(bytes.size()) + " bytes, named " + name.filename().string() + ")");
 }
 
-std::string recordRefusal(const std::filesystem::path& name, std::string_view record, std::size_t index,
-                          std::size_t offset, const std::string& why) {
-  return name.string() + ": " + std::string(record) + " " + std::to_string(index) + " at offset " +
-         std::to_string(offset) + " is not one: " + why;
+std::string recordFault(std::string_view record, std::size_t index, std::size_t offset, const std::string& why) {
+  return std::string(record) + " " + std::to_string(index) + " at offset " + std::to_string(offset) +
+         " is not one: " + why;
 }
 
-std::optional<std::string> cutOff(const std::filesystem::path& name, ByteView data, std::size_t recordLength,
-                                  std::string_view records) {
-  if (data.size() % recordLength == 0) return std::nullopt;
-  return name.string() + ": it ends in a cut-off record, " + std::to_string(data.size() % recordLength) +
-         " bytes after " + std::to_string(data.size() / recordLength) + " whole " + std::string(records);
+using RecordCheck = std::function<std::optional<std::string>(ByteView record)>;
+using RecordName = std::function<std::string(ByteView record)>;
+
+// The records of a library's data, one after the other. The end of a file may be lost (a save that stopped half
+// way, a copy cut short): a last record that is cut off or damaged is left out, the complete records before it are
+// taken, and `dropped` says what was left out. A damaged record with another after it refuses the file with its
+// reason, and so does a file of which nothing at all can be taken.
+Result libraryRecords(ByteView data, std::size_t length, std::string_view record, const std::filesystem::path& name,
+                      const RecordCheck& whyNot, const RecordName& nameOf) {
+  LibraryContents out;
+  const std::size_t whole = data.size() / length;
+  std::vector<std::string> lost;
+  std::size_t kept = whole;
+  for (std::size_t i = 0; i < whole; ++i) {
+    const ByteView bytes = data.subspan(i * length, length);
+    if (auto why = whyNot(bytes)) {
+      const std::string fault = recordFault(record, i, i * length, *why);
+      if (i + 1 < whole) return Result::refused(name.string() + ": " + fault);
+      lost.push_back(fault);
+      kept = i;
+      break;
+    }
+    out.items.emplace_back(bytes.begin(), bytes.end());
+    out.names.push_back(nameOf(bytes));
+  }
+  if (const std::size_t cut = data.size() % length)
+    lost.push_back("a cut-off " + std::string(record) + " of " + std::to_string(cut) + " bytes at offset " +
+                   std::to_string(whole * length));
+  if (lost.empty()) return Result::accepted(std::move(out));
+  std::string what = lost[0];
+  if (lost.size() > 1) what += ", then " + lost[1];
+  const std::string dropped =
+      name.string() + ": the last " + std::to_string(data.size() - kept * length) + " bytes were not loaded: " + what;
+  if (out.items.empty()) return Result::refused(dropped);
+  out.dropped = dropped;
+  return Result::accepted(std::move(out));
 }
 
 // Whole messages of one kind, one after the other.
 Result messageRecords(DumpKind kind, ByteView data, const std::filesystem::path& name) {
-  const std::size_t length = dumpLength(kind);
-  const std::string kindName(dumpKindName(kind));
-  if (auto why = cutOff(name, data, length, kindName + " records")) return Result::refused(*why);
-  LibraryContents out;
-  for (std::size_t at = 0, i = 0; at < data.size(); at += length, ++i) {
-    const ByteView record = data.subspan(at, length);
-    if (auto why = whyNotDumpOfKind(kind, record)) return Result::refused(recordRefusal(name, kindName, i, at, *why));
-    out.items.emplace_back(record.begin(), record.end());
-    out.names.push_back(kind == DumpKind::Program ? Program_Name(record) : Mix_Name(record));
-  }
-  return Result::accepted(std::move(out));
+  return libraryRecords(
+      data, dumpLength(kind), dumpKindName(kind), name, [kind](ByteView r) { return whyNotDumpOfKind(kind, r); },
+      [kind](ByteView r) { return kind == DumpKind::Program ? Program_Name(r) : Mix_Name(r); });
 }
 
 // The bytes a program or mix reader takes: the library whole, a bank whole, or the block of a dump-all file.
@@ -115,19 +138,16 @@ FileRead<LibraryContents> readMixLibrary(ByteView bytes, const std::filesystem::
 
 FileRead<LibraryContents> readEffectsLibrary(ByteView bytes, const std::filesystem::path& name) {
   if (!acceptsLibraryFile(LibraryKind::Effects, name, bytes.size())) return notTaken(LibraryKind::Effects, bytes, name);
+  if (nameEndsWith(name, ".lfx"))
+    return libraryRecords(
+        bytes, EffectsLibraryRecordLength, "effects library record", name,
+        [](ByteView r) -> std::optional<std::string> {
+          if (auto why = whyNotDumpOfKind(DumpKind::Effects, r.last(EffectsDumpLength)))
+            return "its effects dump: " + *why;
+          return std::nullopt;
+        },
+        [](ByteView r) { return descriptionName(r.first(EffectsDescriptionLength)); });
   LibraryContents out;
-  if (nameEndsWith(name, ".lfx")) {
-    if (auto why = cutOff(name, bytes, EffectsLibraryRecordLength, "effects library records"))
-      return Result::refused(*why);
-    for (std::size_t at = 0, i = 0; at < bytes.size(); at += EffectsLibraryRecordLength, ++i) {
-      const ByteView record = bytes.subspan(at, EffectsLibraryRecordLength);
-      if (auto why = whyNotDumpOfKind(DumpKind::Effects, record.last(EffectsDumpLength)))
-        return Result::refused(recordRefusal(name, "effects library record", i, at, "its effects dump: " + *why));
-      out.items.emplace_back(record.begin(), record.end());
-      out.names.push_back(descriptionName(record.first(EffectsDescriptionLength)));
-    }
-    return Result::accepted(std::move(out));
-  }
   auto block = readBlock(bytes, DumpKind::Effects, name.string());
   if (!block) return Result::refused(block.reason);
   for (std::size_t i = 0; i < block->size(); ++i) {
@@ -142,20 +162,14 @@ FileRead<LibraryContents> readEffectsLibrary(ByteView bytes, const std::filesyst
 
 FileRead<LibraryContents> readSoundLibrary(ByteView bytes, const std::filesystem::path& name) {
   if (!acceptsLibraryFile(LibraryKind::Sounds, name, bytes.size())) return notTaken(LibraryKind::Sounds, bytes, name);
-  if (auto why = cutOff(name, bytes, SoundLibraryRecordLength, "sound records")) return Result::refused(*why);
-  LibraryContents out;
-  for (std::size_t at = 0, i = 0; at < bytes.size(); at += SoundLibraryRecordLength, ++i) {
-    const ByteView record = bytes.subspan(at, SoundLibraryRecordLength);
-    const Byte mode = record[SoundDescriptionLength];
-    if (mode > 1)
-      return Result::refused(recordRefusal(name, "sound record", i, at,
-                                           "its sound text starts with " +
-                                               hexSpaced(record.subspan(SoundDescriptionLength, 1)) +
-                                               ", neither a normal Sound (00) nor a drum kit (01)"));
-    out.items.emplace_back(record.begin(), record.end());
-    out.names.push_back(descriptionName(record.first(SoundDescriptionLength)));
-  }
-  return Result::accepted(std::move(out));
+  return libraryRecords(
+      bytes, SoundLibraryRecordLength, "sound record", name,
+      [](ByteView r) -> std::optional<std::string> {
+        if (r[SoundDescriptionLength] <= 1) return std::nullopt;
+        return "its sound text starts with " + hexSpaced(r.subspan(SoundDescriptionLength, 1)) +
+               ", neither a normal Sound (00) nor a drum kit (01)";
+      },
+      [](ByteView r) { return descriptionName(r.first(SoundDescriptionLength)); });
 }
 
 FileRead<LibraryContents> readLibrary(LibraryKind kind, ByteView bytes, const std::filesystem::path& name) {
@@ -169,8 +183,8 @@ FileRead<LibraryContents> readLibrary(LibraryKind kind, ByteView bytes, const st
 }
 
 FileRead<LibraryContents> Load_LibraryFile(LibraryKind kind, const std::filesystem::path& path) {
-  auto bytes = readWholeFile(path);
-  if (!bytes) return Result::refused(path.string() + ": cannot be read");
+  const FileRead<Bytes> bytes = readWholeFile(path);
+  if (!bytes) return Result::refused(bytes.reason);
   return readLibrary(kind, *bytes, path);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/dm/failing_writes.h"
 #include "core/files/library_file.h"
 #include "core/files/library_list.h"
 #include "files_test_support.h"
 #include "support/test_paths.h"
+#include "support/write_faults.h"
 
 namespace pw {
 namespace {
@@ -98,7 +98,7 @@ TEST(LibraryFile, SoundLibrariesKeepTheirRecordsWhole) {
 }
 
 TEST(LibraryFile, ReadersRefuseMalformedFilesWithTheReason) {
-  Bytes badRecord = joined({effectsRecord("A", 1), effectsRecord("B", 2)});
+  Bytes badRecord = joined({effectsRecord("A", 1), effectsRecord("B", 2), effectsRecord("C", 3)});
   badRecord[168 + 85 + 5] = 0x00;  // the second record holds a program opcode
   struct Case {
     const char* name;
@@ -109,21 +109,20 @@ TEST(LibraryFile, ReadersRefuseMalformedFilesWithTheReason) {
   } cases[] = {
       {"not a program file", LibraryKind::Programs, joined(test::programList(3)), "x.syx",
        "not a program library, program bank or dump-all file"},
-      {"cut-off program", LibraryKind::Programs,
-       joined({Programs[0], Bytes(Programs[1].begin(), Programs[1].begin() + 10)}), "x.qlp",
-       "cut-off record, 10 bytes after 1 whole program records"},
-      {"mix in a program library", LibraryKind::Programs, joined({Programs[0], Bytes(Mixes[0]), Bytes(408 - 166, 0)}),
-       "x.qlp", "program 1 at offset 408 is not one"},
+      {"mix in the middle of a program library", LibraryKind::Programs,
+       joined({Programs[0], Bytes(Mixes[0]), Bytes(408 - 166, 0), Programs[1]}), "x.qlp",
+       "program 1 at offset 408 is not one"},
       {"garbage bank", LibraryKind::Programs, Bytes(52224, 0x41), "x.qbp", "program 0 at offset 0 is not one"},
       {"dump-all without mixes", LibraryKind::Mixes, Bytes(79479, 0), "x._qs", "it holds no mix bank"},
-      {"lfx of wrong length", LibraryKind::Effects, Bytes(200, ' '), "x.lfx", "cut-off record, 32 bytes after 1 whole"},
-      {"lfx with a program", LibraryKind::Effects, badRecord, "x.lfx",
+      {"lfx of nothing but a broken record", LibraryKind::Effects, Bytes(200, ' '), "x.lfx",
+       "the last 200 bytes were not loaded: effects library record 0 at offset 0 is not one"},
+      {"lfx with a program in the middle", LibraryKind::Effects, badRecord, "x.lfx",
        "effects library record 1 at offset 168 is not one"},
       {"qls named otherwise", LibraryKind::Sounds, soundRecord("A", 0, 0x05), "x.syx", "not a sound library"},
-      {"qls with a bad mode", LibraryKind::Sounds, soundRecord("A", 2, 0x05), "x.qls",
+      {"qls of one record with a bad mode", LibraryKind::Sounds, soundRecord("A", 2, 0x05), "x.qls",
        "sound record 0 at offset 0 is not one"},
-      {"qls cut off", LibraryKind::Sounds, Bytes(250, 0), "x.qls",
-       "cut-off record, 10 bytes after 1 whole sound records"},
+      {"qls shorter than a record", LibraryKind::Sounds, Bytes(100, 0), "x.qls",
+       "a cut-off sound record of 100 bytes at offset 0"},
   };
   for (const auto& c : cases) {
     auto lib = readLibrary(c.kind, c.bytes, c.fileName);
@@ -134,6 +133,87 @@ TEST(LibraryFile, ReadersRefuseMalformedFilesWithTheReason) {
   auto missing = Load_ProgramLibraryFile("/no/such/file.qlp");
   EXPECT_FALSE(missing);
   EXPECT_NE(missing.reason.find("/no/such/file.qlp"), std::string::npos);
+}
+
+// The end of a file is where a save that stopped half way or a copy cut short does its damage: the records before
+// it are the user's and load, and what was left out is said.
+TEST(LibraryFile, ALastRecordCutOffOrDamagedIsLeftOutAndSaid) {
+  Bytes fxDamagedLast = joined({effectsRecord("A", 1), effectsRecord("B", 2)});
+  fxDamagedLast[168 + 85 + 5] = 0x00;  // a program opcode in the last record
+  Bytes soundDamagedLast = joined({soundRecord("A", 0), soundRecord("B", 7)});
+  Bytes mixWithAStatusByte = Mixes[1];
+  mixWithAStatusByte[20] = 0x80;
+  struct Case {
+    const char* name;
+    LibraryKind kind;
+    Bytes bytes;
+    const char* fileName;
+    std::size_t loaded;
+    std::vector<std::string> droppedParts;
+  } cases[] = {
+      {"a program library cut off",
+       LibraryKind::Programs,
+       joined({Programs[0], Bytes(Programs[1].begin(), Programs[1].begin() + 10)}),
+       "x.qlp",
+       1,
+       {"the last 10 bytes were not loaded", "a cut-off program of 10 bytes at offset 408"}},
+      {"a mix as the last record of a program library",
+       LibraryKind::Programs,
+       joined({Programs[0], Programs[1], Bytes(Mixes[0]), Bytes(408 - 166, 0)}),
+       "x.qlp",
+       2,
+       {"the last 408 bytes were not loaded", "program 2 at offset 816 is not one"}},
+      {"a damaged last record and a cut-off one after it",
+       LibraryKind::Mixes,
+       joined({Bytes(Mixes[0]), mixWithAStatusByte, Bytes{0xF0, 0x00}}),
+       "x.qlm",
+       1,
+       {"the last 168 bytes were not loaded", "mix 1 at offset 166 is not one", "then a cut-off mix of 2 bytes"}},
+      {"a program bank whose last program is damaged",
+       LibraryKind::Programs,
+       joined({joined(test::programList(127)), Bytes(408, 0x41)}),
+       "x.qbp",
+       127,
+       {"program 127 at offset 51816 is not one"}},
+      {"an effects library with a damaged last record",
+       LibraryKind::Effects,
+       fxDamagedLast,
+       "x.lfx",
+       1,
+       {"effects library record 1 at offset 168 is not one"}},
+      {"a sound library cut off",
+       LibraryKind::Sounds,
+       joined({soundRecord("A", 0), Bytes(10, 0)}),
+       "x.qls",
+       1,
+       {"a cut-off sound record of 10 bytes at offset 240"}},
+      {"a sound library with a bad mode last",
+       LibraryKind::Sounds,
+       soundDamagedLast,
+       "x.qls",
+       1,
+       {"sound record 1 at offset 240 is not one"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lib = readLibrary(c.kind, c.bytes, c.fileName);
+    ASSERT_TRUE(lib) << lib.reason;
+    ASSERT_EQ(lib->items.size(), c.loaded);
+    EXPECT_EQ(lib->names.size(), c.loaded);
+    Bytes loaded;
+    for (const Bytes& item : lib->items) append(loaded, item);
+    EXPECT_TRUE(std::equal(loaded.begin(), loaded.end(), c.bytes.begin())) << "the items are the file's first bytes";
+    EXPECT_NE(lib->dropped.find(c.fileName), std::string::npos) << lib->dropped;
+    for (const std::string& part : c.droppedParts)
+      EXPECT_NE(lib->dropped.find(part), std::string::npos) << lib->dropped;
+  }
+  // The status line counts what was loaded; a whole file drops nothing.
+  auto cut = readProgramLibrary(joined({Programs[0], Bytes(5, 0)}), "/u/x.qlp");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->status, " 1 Programs loaded [/u/x.qlp]");
+  auto whole = readProgramLibrary(Programs[0], "/u/x.qlp");
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(whole->dropped.empty());
 }
 
 TEST(LibraryList, WritesCrLfLinesAndReadsThemBack) {
@@ -178,14 +258,18 @@ TEST(LibraryList, AFailedWriteKeepsThePreviousList) {
   std::vector<std::string> old{"/a.qlp"};
   ASSERT_TRUE(Write_LibraryList(list, old));
   std::vector<std::string> big(400, std::string(200, 'x'));
-  FileStatus s;
-  {
-    test::FileSizeCap cap(1024);
-    s = Write_LibraryList(list, big);
+  for (const auto& fault : test::WriteFaults) {
+    SCOPED_TRACE(fault.name);
+    FileStatus s;
+    {
+      const ScopedWriteFault failing(fault.step, fault.error);
+      s = Write_LibraryList(list, big);
+    }
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.reason.find("qproglib.cfg"), std::string::npos) << s.reason;
+    EXPECT_EQ(Read_LibraryList(list, LibraryKind::Programs, dir, 0), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
   }
-  EXPECT_FALSE(s);
-  EXPECT_NE(s.reason.find("qproglib.cfg"), std::string::npos) << s.reason;
-  EXPECT_EQ(Read_LibraryList(list, LibraryKind::Programs, dir, 0), old);
 }
 
 }  // namespace
