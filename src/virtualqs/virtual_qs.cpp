@@ -276,17 +276,19 @@ void VirtualQs::selectMix(int bank, int number) {
   auto mix = mixOfBank(user_, names_, bank, number);
   if (!mix) return;
   mixEdit_ = std::move(*mix);
-  for (int c = 0; c < MixChannelCount; ++c) loadChannelProgram(c);
+  const Bytes mixBytes = Unpack_MixBytes(mixEdit_);
+  for (int c = 0; c < MixChannelCount; ++c) loadChannelProgram(c, mixBytes);
   loadMixEffects();
   bank_ = bank;
   number_ = number;
 }
 
-void VirtualQs::loadChannelProgram(int channel) {
+void VirtualQs::loadChannelProgram(int channel) { loadChannelProgram(channel, Unpack_MixBytes(mixEdit_)); }
+
+void VirtualQs::loadChannelProgram(int channel, const Bytes& mixBytes) {
   if (channel < 0 || channel >= MixChannelCount) return;
-  MixRecord mix;
-  Decode_Mix(mixEdit_, mix);
-  const MixChannelRow& row = mix.Channels[static_cast<std::size_t>(channel)];
+  // Only the channel's own row: the whole mix decoded for each of sixteen channels made every mix change slow.
+  const MixChannelRow row = Decode_MixChannel(mixBytes, channel);
   auto program = programOfBank(user_, names_, row[MixParam::Bank], row[MixParam::Program]);
   // A channel that names a program of an empty bank keeps what it had.
   if (program)

@@ -111,7 +111,9 @@ class VirtualQs final : public InProcessDevice {
 
   void selectProgram(int bank, int number);
   void selectMix(int bank, int number);
-  void loadChannelProgram(int channel);  // the program a mix channel names into its edit buffer
+  // The program a mix channel names into its edit buffer; `mixBytes` is the mix unpacked, when the caller has it.
+  void loadChannelProgram(int channel);
+  void loadChannelProgram(int channel, const Bytes& mixBytes);
   void loadMixEffects();
 
   Scheduler& scheduler_;

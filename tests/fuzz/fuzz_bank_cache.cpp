@@ -1,57 +1,77 @@
-// A bank cache file of any content: the tables come out whole (every slot a complete dump of its kind), and the
-// cache written from them reads back to the same tables. The input is the file, or changes to a default cache.
-#include <unistd.h>
-#include <cstdlib>
-#include <filesystem>
-
+// A bank cache file of any content: the slots come out whole (every slot a complete dump of its kind), and the
+// cache written from them reads back to the same slots. The input is the file itself, read as bytes, and changes to
+// a default cache, opened and written again by the bank tables.
+#include "core/files/bank_cache.h"
 #include "core/files/bank_tables.h"
-#include "core/util/atomic_file.h"
+#include "core/util/file_store.h"
+#include "harness.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using namespace pw;
+using pw::fuzz::check;
 
-// A folder of this process, removed when the fuzzer exits.
-struct TempFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("pw-fuzz-cache-" + std::to_string(::getpid()));
-  TempFolder() { std::filesystem::create_directories(path); }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+constexpr int Bank = 5;
+
+void checkWhole(const BankSlots& slots) {
+  for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix}) {
+    check(slots.of(kind).size() == bankSlotCount(kind));
+    for (const auto& slot : slots.of(kind)) check(!whyNotDumpOfKind(kind, slot));
   }
-};
-
-std::filesystem::path cacheFolder() {
-  static const TempFolder folder;
-  return folder.path;
 }
 
-void openCache(pw::ByteView file) {
-  const int bank = 5;
-  pw::BankTables tables(cacheFolder());
-  check(static_cast<bool>(pw::writeFileAtomically(tables.cacheFile(bank), file)));
-  tables.Open_BankCache(bank);
-  for (pw::DumpKind kind : {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix})
-    for (const auto& slot : tables.slots(bank).of(kind)) check(!pw::whyNotDumpOfKind(kind, slot));
-  check(static_cast<bool>(tables.Write_BankCache(bank)));
-  pw::BankTables again(cacheFolder());
-  again.Open_BankCache(bank);
-  for (int s = 0; s < 128; ++s) check(again.BankPrograms(s, bank) == tables.BankPrograms(s, bank));
-  for (int s = 0; s < 100; ++s) check(again.BankMixNames(s, bank) == tables.BankMixNames(s, bank));
+bool sameSlots(const BankSlots& a, const BankSlots& b) {
+  for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix})
+    if (!std::equal(a.of(kind).begin(), a.of(kind).end(), b.of(kind).begin(), b.of(kind).end())) return false;
+  return true;
+}
+
+// The bytes alone: a cache is taken whole or refused, and what it gives writes back to itself.
+void fromBytes(ByteView file) {
+  const FileRead<DumpAllContents> cache = readBankCache(file);
+  check(cache.value.has_value() == (file.size() == DumpAllLength));
+  if (!cache) return;
+  checkWhole(cache->slots());
+  const std::optional<Bytes> image = bankCacheImage(cache->slots());
+  check(image && hasBankCacheLayout(*image));
+  const FileRead<DumpAllContents> again = readBankCache(*image);
+  check(again && sameSlots(again->slots(), cache->slots()));
+}
+
+// The bank tables open the file, hold whole slots, and write a cache that reads back to them.
+void throughTables(ByteView file) {
+  MemoryFiles files;
+  BankTables tables("/cache", files);
+  check(static_cast<bool>(files.replace(tables.cacheFile(Bank), file)));
+  check(static_cast<bool>(tables.Open_BankCache(Bank)));
+  checkWhole(tables.slots(Bank));
+  check(static_cast<bool>(tables.Write_BankCache(Bank)));
+  const FileRead<Bytes> written = files.read(tables.cacheFile(Bank));
+  check(written && hasBankCacheLayout(*written));
+  const FileRead<DumpAllContents> again = readBankCache(*written);
+  check(again && sameSlots(again->slots(), tables.slots(Bank)));
+}
+
+const Bytes& defaultCache() {
+  static const Bytes image = [] {
+    Bytes out;
+    for (DumpKind k : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix, DumpKind::Global})
+      for (std::size_t s = 0; s < bankSlotCount(k); ++s) append(out, defaultDump(k));
+    return out;
+  }();
+  return image;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  pw::ByteView in(data, size);
-  openCache(in);
-  pw::Bytes image;
-  for (pw::DumpKind k : {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix, pw::DumpKind::Global})
-    for (std::size_t s = 0; s < pw::bankSlotCount(k); ++s) pw::append(image, pw::defaultDump(k));
+  const ByteView in(data, size);
+  fromBytes(in);
+  // One buffer for every input: a fresh 79479-byte image each time costs more than the readers.
+  static Bytes image;
+  image = defaultCache();
   for (std::size_t i = 0; i + 3 <= size; i += 3)
     image[(std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size()] = in[i + 2];
-  openCache(image);
+  throughTables(image);
   return 0;
 }

@@ -2,25 +2,30 @@
 // whole dump-all image built from the default dumps, so that short inputs reach deep into 79479-byte files.
 // Whatever a reader accepts is whole: every record a complete dump of its kind.
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 
 #include "core/files/bank_file.h"
 #include "core/files/dump_all.h"
+#include "harness.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using pw::fuzz::check;
 
-pw::Bytes defaultImage(int order) {
-  using pw::DumpKind;
-  std::vector<DumpKind> blocks{DumpKind::Program, DumpKind::Effects, DumpKind::Mix, DumpKind::Global};
-  std::rotate(blocks.begin(), blocks.begin() + order % 4, blocks.end());
-  pw::Bytes image;
-  for (DumpKind k : blocks)
-    for (std::size_t s = 0; s < pw::bankSlotCount(k); ++s) pw::append(image, pw::defaultDump(k));
-  return image;
+// The four block orders of a dump-all image built from the default dumps, made once.
+const pw::Bytes& defaultImage(int order) {
+  static const std::array<pw::Bytes, 4> images = [] {
+    using pw::DumpKind;
+    std::array<pw::Bytes, 4> out;
+    for (int o = 0; o < 4; ++o) {
+      std::vector<DumpKind> blocks{DumpKind::Program, DumpKind::Effects, DumpKind::Mix, DumpKind::Global};
+      std::rotate(blocks.begin(), blocks.begin() + o, blocks.end());
+      for (DumpKind k : blocks)
+        for (std::size_t s = 0; s < pw::bankSlotCount(k); ++s) pw::append(out[o], pw::defaultDump(k));
+    }
+    return out;
+  }();
+  return images[order % 4];
 }
 
 void readAll(pw::ByteView file) {
@@ -45,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pw::ByteView in(data, size);
   readAll(in);
   if (size >= 1) {
-    pw::Bytes image = defaultImage(in[0]);
+    // One buffer for every input: a fresh 79479-byte image each time costs more than the readers.
+    static pw::Bytes image;
+    image = defaultImage(in[0]);
     for (std::size_t i = 1; i + 3 <= size; i += 3) {
       const std::size_t offset = (std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size();
       image[offset] = in[i + 2];

@@ -1,26 +1,24 @@
 // The .dms reader and the DM message intake must survive any bytes; what they accept must come back unchanged:
 // an accepted .dms file writes back byte for byte, a taken message is held exactly, a parsed request rebuilds
 // itself. The line-file readers get the same bytes and must read back what they write.
-#include <cstdlib>
 
 #include "core/dm/dm_messages.h"
 #include "core/dm/dm_settings_file.h"
 #include "core/dm/dms_file.h"
 #include "core/dm/drum_kit_file.h"
+#include "harness.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using pw::fuzz::check;
 
 void dmsFile(pw::ByteView in) {
-  pw::DmsParse parsed = pw::parseDmsFile(in);
-  check(parsed.contents.has_value() == parsed.reason.empty());
+  const pw::FileRead<pw::DmsContents> parsed = pw::parseDmsFile(in);
+  check(parsed.value.has_value() == parsed.reason.empty());
   if (!parsed) return;
   pw::DmBuffers buffers;
-  check(pw::DM_Receive(buffers, parsed.contents->setup) == pw::DmMessage::Setup);
-  check(pw::DM_Receive(buffers, parsed.contents->program) == pw::DmMessage::Program);
+  check(pw::DM_Receive(buffers, parsed->setup) == pw::DmMessage::Setup);
+  check(pw::DM_Receive(buffers, parsed->program) == pw::DmMessage::Program);
   auto again = pw::dmsFileBytes(buffers);
   check(again && std::equal(again->begin(), again->end(), in.begin(), in.end()));
 }
@@ -45,11 +43,16 @@ void dmMessage(pw::ByteView in) {
 }
 
 void lineFiles(pw::ByteView in) {
-  pw::IniLines lines = pw::splitIniLines(in);
-  pw::DrumPads pads = pw::drumPadsFromLines(lines);
-  check(pw::drumPadsFromLines(pw::splitIniLines(pw::drumKitText(pads))) == pads);
-  pw::DmEditorSettings settings = pw::dmSettingsFromLines(lines);
-  check(pw::dmSettingsFromLines(pw::splitIniLines(pw::dmSettingsText(settings))) == settings);
+  const pw::IniLines lines = pw::splitIniLines(in);
+  const pw::DrumPads pads = pw::drumPadsFromLines(lines);
+  check(*pw::parseDrumKit(pw::drumKitText(pads)) == pads);
+  const pw::DmEditorSettings settings = pw::dmSettingsFromLines(lines);
+  check(*pw::parseDmSettings(pw::dmSettingsText(settings)) == settings);
+  // A file is taken whole or not at all: a longer one than its reader holds is refused with the reason.
+  const pw::FileRead<pw::DrumPads> kit = pw::parseDrumKit(in);
+  check(kit ? *kit == pads : !kit.reason.empty());
+  const pw::FileRead<pw::DmEditorSettings> dm = pw::parseDmSettings(in);
+  check(dm ? *dm == settings : !dm.reason.empty());
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 // The four library readers, each under its own extension, a bank extension and no extension. Accepted items have
 // their kind's length and one display name each; the items of a library file are its bytes in order.
-#include <cstdlib>
 
 #include "core/files/library_file.h"
+#include "harness.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using pw::fuzz::check;
 
 std::size_t itemLength(pw::LibraryKind kind) {
   switch (kind) {
@@ -38,7 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(item.size() == itemLength(kinds[k]));
         pw::append(joined, item);
       }
-      if (name == libraryNames[k]) check(std::equal(joined.begin(), joined.end(), in.begin(), in.end()));
+      // A library's items are its first bytes in order; only what `dropped` names is left out at the end.
+      if (name == libraryNames[k]) {
+        check(joined.size() <= size && std::equal(joined.begin(), joined.end(), in.begin()));
+        check((joined.size() == size) == lib->dropped.empty());
+        check(size - joined.size() < 2 * itemLength(kinds[k]));  // never more than the last record
+        check(!lib->items.empty() || size == 0);
+      }
     }
   }
   return 0;

@@ -1,14 +1,12 @@
 // The message scanner must walk any bytes in every layout without reading past them, and what it reports must
 // tile the input: each message starts where the last one ended, within the bytes given.
-#include <cstdlib>
 
 #include "core/files/message_scan.h"
+#include "harness.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using pw::fuzz::check;
 
 void scanAs(pw::ByteView in, pw::ScanLayout layout) {
   const pw::MessageScan scan = pw::scanMessages(in, layout);

@@ -1,26 +1,19 @@
 #pragma once
 // A session for fuzz targets: a manual clock, the in-process port service wired to a device the target chooses,
-// the answering user, its files in a folder emptied for every input (so no input depends on the one before), and
-// the model tables of model 0 read once per process.
+// the answering user, its files (settings, bank caches) in memory and new for every input (so no input depends on
+// the one before, and no input waits for a disk), and the preset names of model 0 read once per process.
 
 #include <filesystem>
 
 #include "answering_ui.h"
 #include "core/models/model_loader.h"
-#include "session/session.h"
+#include "core/util/file_store.h"
 #include "core/util/scheduler.h"
 #include "harness.h"
 #include "midi/in_process_port_service.h"
+#include "session/session.h"
 
 namespace pw::fuzz {
-
-inline const std::filesystem::path& freshSessionFolder() {
-  static const TempFolder folder("session");
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ignored))
-    std::filesystem::remove_all(entry.path(), ignored);
-  return folder.path();
-}
 
 inline const ModelTables& modelZeroTables() {
   static const ModelTables tables = [] {
@@ -33,14 +26,16 @@ inline const ModelTables& modelZeroTables() {
 
 struct FuzzSession {
   FuzzSession(ManualClock& clock, InProcessDevice& device)
-      : folder(freshSessionFolder()),
-        ports(device, clock),
+      : ports(device, clock),
         session(
             ports, clock, ui,
             SessionPaths{
-                .settingsFile = folder / "patchwright.ini", .dataFolder = folder, .factoryData = PW_SOURCE_DATA_DIR}) {
-    session.models() = modelZeroTables();
-    session.banks().applyPresetNames(session.models());
+                .settingsFile = Folder / "patchwright.ini", .dataFolder = Folder, .factoryData = PW_SOURCE_DATA_DIR},
+            files) {
+    // What the session takes from the model tables on start-up: the preset banks' names. (Its own copy of the
+    // tables serves only the sound clipboard's descriptions, which no fuzzed route reaches, and copying thousands
+    // of wave names for every input cost more than most inputs.)
+    session.banks().applyPresetNames(modelZeroTables());
     MidiLinkState& link = session.state().Link;
     link.MidiInQsEnabled = true;
     link.MidiOutQsEnabled = true;
@@ -48,7 +43,8 @@ struct FuzzSession {
     session.link().Fill_DeviceLists();
   }
 
-  std::filesystem::path folder;
+  inline static const std::filesystem::path Folder = "/fuzzed-session";
+  MemoryFiles files;
   InProcessPortService ports;
   AnsweringUi ui;
   Session session;

@@ -1,10 +1,8 @@
-// The settings file with any content, from its bytes and from a file on disk: both readings agree, reading takes
+// The settings file with any content, from its bytes and through a file store: both readings agree, reading takes
 // only the first 1000 bytes, and settings written and read back come back the same whenever the written file fits
 // in what is read.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include "core/settings/settings_file.h"
-#include "core/util/atomic_file.h"
+#include "core/util/file_store.h"
 #include "harness.h"
 
 namespace {
@@ -12,13 +10,8 @@ namespace {
 using namespace pw;
 using pw::fuzz::check;
 
-const std::filesystem::path& settingsFile() {
-  static const fuzz::TempFolder folder("settings");
-  static const std::filesystem::path file = folder.path() / "patchwright.ini";
-  return file;
-}
-
 constexpr std::size_t ReadLimit = 1000;
+const std::filesystem::path SettingsFile = "/settings/patchwright.ini";
 
 }  // namespace
 
@@ -27,16 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Settings parsed = parseSettings(bytes);
   (void)parsed.model();
 
-  check(static_cast<bool>(writeFileAtomically(settingsFile(), bytes)));
-  const std::optional<Settings> read = Read_Settings(settingsFile());
+  MemoryFiles files;
+  check(static_cast<bool>(files.replace(SettingsFile, bytes)));
+  const std::optional<Settings> read = Read_Settings(SettingsFile, files);
   check(size == 0 ? !read.has_value() : read == parsed);
   if (size > ReadLimit + 1) check(parseSettings(bytes.first(ReadLimit + 1)) == parsed);
 
   const std::string text = settingsText(parsed);
   if (text.size() <= ReadLimit + 1) {
     check(parseSettings(bytesOf(text)) == parsed);
-    check(static_cast<bool>(Write_Settings(settingsFile(), parsed)));
-    check(Read_Settings(settingsFile()) == parsed);
+    check(static_cast<bool>(Write_Settings(SettingsFile, parsed, files)));
+    check(Read_Settings(SettingsFile, files) == parsed);
   }
   return 0;
 }

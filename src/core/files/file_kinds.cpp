@@ -160,16 +160,16 @@ bool isOpcodeOfKind(DumpKind kind, Byte opcode) {
 }
 
 std::optional<std::string> whyNotDumpOfKind(DumpKind kind, ByteView m) {
-  const std::string what =
-      std::string(kind == DumpKind::Effects ? "an " : "a ") + std::string(dumpKindName(kind)) + " dump";
+  const auto what = [kind] {
+    return std::string(kind == DumpKind::Effects ? "an " : "a ") + std::string(dumpKindName(kind)) + " dump";
+  };
   if (!hasQsHeader(m)) return "it does not start with the QS header F0 00 00 0E 0E";
   if (m.size() < 6) return "it ends after the QS header";
-  if (!isOpcodeOfKind(kind, m[5])) return "its opcode " + hexSpaced(m.subspan(5, 1)) + " is not that of " + what;
+  if (!isOpcodeOfKind(kind, m[5])) return "its opcode " + hexSpaced(m.subspan(5, 1)) + " is not that of " + what();
   if (m.size() != dumpLength(kind))
-    return "it has " + std::to_string(m.size()) + " bytes, " + what + " has " + std::to_string(dumpLength(kind));
-  for (std::size_t i = 5; i + 1 < m.size(); ++i)
-    if (m[i] >= 0x80)
-      return "its byte " + std::to_string(i + 1) + " is " + hexSpaced(m.subspan(i, 1)) + ", not a data byte";
+    return "it has " + std::to_string(m.size()) + " bytes, " + what() + " has " + std::to_string(dumpLength(kind));
+  if (const std::size_t at = findStatusByte(m.subspan(5, m.size() - 6)); at != npos)
+    return "its byte " + std::to_string(at + 6) + " is " + hexSpaced(m.subspan(at + 5, 1)) + ", not a data byte";
   if (m.back() != 0xF7) return "it does not end with F7";
   return std::nullopt;
 }

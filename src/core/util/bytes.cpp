@@ -1,7 +1,9 @@
 #include "core/util/bytes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace pw {
 
@@ -44,6 +46,19 @@ std::size_t findBytes(ByteView haystack, ByteView needle, std::size_t from) {
   auto it =
       std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), needle.begin(), needle.end());
   return it == haystack.end() ? npos : static_cast<std::size_t>(it - haystack.begin());
+}
+
+std::size_t findStatusByte(ByteView bytes) {
+  constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if ((word & HighBits) != 0) break;
+  }
+  for (; i < bytes.size(); ++i)
+    if (bytes[i] >= 0x80) return i;
+  return npos;
 }
 
 }  // namespace pw

@@ -27,4 +27,8 @@ std::string hexSpaced(ByteView bytes);
 inline constexpr std::size_t npos = static_cast<std::size_t>(-1);
 std::size_t findBytes(ByteView haystack, ByteView needle, std::size_t from = 0);
 
+// Index of the first byte of 80 hexadecimal or more (a status byte, never a data byte), or npos. Eight bytes at a
+// time: whole banks and dump-all files pass through it, and under a fuzzer every byte compared one by one costs.
+std::size_t findStatusByte(ByteView bytes);
+
 }  // namespace pw
