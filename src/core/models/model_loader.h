@@ -13,8 +13,9 @@ namespace pw {
 // Loads every table of `model` afresh. `factoryDataDir` is the project's data/ folder, `nameFileDir` the folder of
 // the user's ".nam" files. On success `out` holds the new tables; on failure (a model outside 0..4, or a factory
 // list missing or of the wrong size) `out` is left as it was and `whyNot`, when given, says which file and why.
-bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir, const std::filesystem::path& nameFileDir,
-                       ModelTables& out, std::string* whyNot = nullptr);
+[[nodiscard]] bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir,
+                                     const std::filesystem::path& nameFileDir, ModelTables& out,
+                                     std::string* whyNot = nullptr);
 
 // Rebuild one group's list from a name file (the default numbered list when the file is missing or short), or
 // from a name file's bytes. A group outside the tables is ignored.
