@@ -82,7 +82,7 @@ void BankSelect::Show_Bank(int bank, bool sendSelect) {
   if (!isValidBank(bank)) return;
   shownBank_ = bank;
   // A cache that cannot be written still fills the tables; the rows show them all the same.
-  (void)session_.banks().Open_BankCache(bank);
+  session_.Open_BankCache(bank);
   if (!sendSelect) return;
   AppState& state = session_.state();
   const int channel = state.CurrentChannel;
@@ -428,7 +428,7 @@ bool BankSelect::Load_DroppedFile(const std::filesystem::path& path) {
 bool BankSelect::Save_BankFile(BankKind kind) {
   UserInterface& ui = session_.ui();
   BankTables& banks = session_.banks();
-  (void)banks.Open_BankCache(shownBank_);
+  session_.Open_BankCache(shownBank_);
   const FileRead<BankSaveList> list = Build_BankSaveList(ui, kind, banks.slots(shownBank_), shownBank_);
   if (!list) return false;
   SaveOutcome outcome;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "session/file_failures.h"
 #include "session/session.h"
 
 namespace pw {
@@ -63,7 +64,7 @@ void BankVerify::Resend() {
     session_.sendSysEx(message);
   }
   if (!differing_.empty()) {
-    (void)session_.banks().Write_BankCache(UserBank);
+    Tell_FileFailure(session_.ui(), session_.banks().Write_BankCache(UserBank));
     session_.bankChanged(kind_, UserBank, -1, {});
   }
 }

@@ -72,8 +72,8 @@ TEST_F(CurrentItem, EffectsEditedOffLineAreSaved) {
   const EffectsEdit edit = plainEffectsEdit(2, Decode_Effects(session.Current_Item(DumpKind::Effects)));
   session.Set_EffectParam(edit.param, edit.value);
   session.Save_Current(DumpKind::Effects);
-  const std::optional<Bytes> saved = readWholeFile(file);
-  ASSERT_TRUE(saved.has_value());
+  const FileRead<Bytes> saved = readWholeFile(file);
+  ASSERT_TRUE(saved);
   const EffectsRecord record = Decode_Effects(*saved);
   EXPECT_EQ(record.configuration(), 2);
   EXPECT_EQ(record.Params[static_cast<std::size_t>(edit.param)], edit.value);
@@ -113,7 +113,7 @@ TEST_F(CurrentItem, ProgramAndMixEditsAreSavedAndTransmittedAsTheEditorShowsThem
     ASSERT_FALSE(shown.empty());
     ui.chosenFile = world.folder / c.file;
     session.Save_Current(c.kind);
-    EXPECT_EQ(readWholeFile(world.folder / c.file), shown) << c.file;
+    EXPECT_EQ(readWholeFile(world.folder / c.file).value, shown) << c.file;
   }
   session.Set_OnLine(true);
   session.Transmit_Current(DumpKind::Program);

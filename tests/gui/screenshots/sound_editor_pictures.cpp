@@ -23,7 +23,7 @@ constexpr const char* PreferredCapture = "qs61-edit-buffer-19.syx";
 std::optional<Bytes> capturedProgram() {
   for (const std::filesystem::path& file : pw::test::realProgramCaptures()) {
     if (file.filename() != PreferredCapture) continue;
-    std::optional<Bytes> dump = readWholeFile(file);
+    std::optional<Bytes> dump = readWholeFile(file).value;
     if (dump && dump->size() == ProgramDumpLength) return dump;
   }
   return std::nullopt;
