@@ -5,6 +5,7 @@
 #include "core/effects/effects_record.h"
 #include "core/global/global_record.h"
 #include "core/mix/mix_record.h"
+#include "core/program/program_diff.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_text.h"
 
@@ -26,21 +27,17 @@ class Changes {
   std::vector<ParameterChange> list_;
 };
 
-void diffSound(Changes& changes, const ProgramRecord& a, const ProgramRecord& b, int s, const std::string& sound) {
-  changes.compare(sound + std::string(SoundField(ModeField).name), a.sound(s, ModeField), b.sound(s, ModeField));
-  // A normal Sound and a drum kit share no field but the mode: the rest of their bits mean different things.
-  if (a.isDrumKit(s) != b.isDrumKit(s)) return;
-  if (!a.isDrumKit(s)) {
-    for (const FieldRow& row : SoundFieldTable().subspan(1))
-      changes.compare(sound + std::string(row.name), a.sound(s, row.number), b.sound(s, row.number));
-    return;
+void addProgramChanges(Changes& changes, const ProgramRecord& a, const ProgramRecord& b,
+                       const std::vector<ProgramFieldChange>& list, bool numberSounds) {
+  for (const ProgramFieldChange& change : list) {
+    if (change.isName()) {
+      changes.compareText("name", a.ProgramName, b.ProgramName);
+      continue;
+    }
+    std::string parameter = numberSounds ? "Sound " + std::to_string(change.slot + 1) + " " : std::string{};
+    if (change.drum >= 0) parameter += "drum " + std::to_string(change.drum + 1) + " ";
+    changes.compare(parameter + std::string(change.row->name), change.before, change.after);
   }
-  for (int d = 0; d < DrumCount; ++d)
-    for (const FieldRow& row : DrumFieldTable())
-      changes.compare(sound + "drum " + std::to_string(d + 1) + " " + std::string(row.name), a.drum(d, s, row.number),
-                      b.drum(d, s, row.number));
-  changes.compare(sound + std::string(SoundField(SoundEnableField).name), a.sound(s, SoundEnableField),
-                  b.sound(s, SoundEnableField));
 }
 
 std::vector<ParameterChange> diffPrograms(ByteView dumpA, ByteView dumpB) {
@@ -49,8 +46,7 @@ std::vector<ParameterChange> diffPrograms(ByteView dumpA, ByteView dumpB) {
   Unpack_Program(dumpA, a);
   Unpack_Program(dumpB, b);
   Changes changes;
-  changes.compareText("name", a.ProgramName, b.ProgramName);
-  for (int s = 0; s < SoundCount; ++s) diffSound(changes, a, b, s, "Sound " + std::to_string(s + 1) + " ");
+  addProgramChanges(changes, a, b, Diff_Programs(a, b), true);
   return changes.take();
 }
 
@@ -109,7 +105,7 @@ std::vector<ParameterChange> Diff_SoundTexts(ByteView textA, ByteView textB) {
     changes.compareText("sound text", std::string(textOf(textA)), std::string(textOf(textB)));
     return changes.take();
   }
-  diffSound(changes, a, b, ClipboardSlot, "");
+  addProgramChanges(changes, a, b, Diff_Sound(a, b, ClipboardSlot), false);
   return changes.take();
 }
 
