@@ -57,8 +57,15 @@ void Session::recordValueStep(std::string text, std::string key, std::function<v
       UndoStep{.text = std::move(text), .mergeKey = std::move(key), .undo = std::move(undo), .redo = std::move(redo)});
 }
 
-bool Session::Undo() { return undo_.Undo(); }
-bool Session::Redo() { return undo_.Redo(); }
+// Undo and redo act on the program as edited, not on the one shown for comparison.
+bool Session::Undo() {
+  leaveCompare();
+  return undo_.Undo();
+}
+bool Session::Redo() {
+  leaveCompare();
+  return undo_.Redo();
+}
 
 // ---- Global.
 
@@ -89,6 +96,7 @@ void Session::Send_SoundParam(int field, int value) {
 }
 
 void Session::editSound(int channel, int sound, int field, int value) {
+  leaveCompare();
   if (field < 0 || field >= SoundFieldCount || sound < 0 || sound >= SoundCount) {
     return;
   }
@@ -119,6 +127,7 @@ void Session::editSound(int channel, int sound, int field, int value) {
 void Session::Send_WaveGroup(int value) { editWaveGroup(state_.CurrentChannel, state_.CurrentSound, value); }
 
 void Session::editWaveGroup(int channel, int sound, int value) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
@@ -146,6 +155,7 @@ void Session::editWaveGroup(int channel, int sound, int value) {
 void Session::Send_SoundMode(int mode) { editSoundMode(state_.CurrentChannel, state_.CurrentSound, mode); }
 
 void Session::editSoundMode(int channel, int sound, int mode) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
@@ -174,6 +184,7 @@ void Session::editSoundMode(int channel, int sound, int mode) {
 void Session::Send_SoundEnable(int channel, int sound, int value) { editSoundEnable(channel, sound, value, true); }
 
 void Session::editSoundEnable(int channel, int sound, int value, bool record) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount || channel < 0 || channel >= ChannelCount) {
     return;
   }
@@ -223,6 +234,7 @@ void Session::Send_DrumParam(int field, int value) {
 }
 
 void Session::editDrum(int channel, int sound, int drum, int field, int value) {
+  leaveCompare();
   if (field < FirstDrumField || field > LastDrumField || sound < 0 || sound >= SoundCount || drum < 0 ||
       drum >= DrumCount) {
     return;
@@ -264,6 +276,7 @@ void Session::Send_ProgramName(std::string_view name) {
 }
 
 void Session::editProgramName(int channel, int sound, std::string_view name) {
+  leaveCompare();
   const std::string text = tenCharacters(name);
   const std::string old = program_.ProgramName;
   if (channel == state_.CurrentChannel) {

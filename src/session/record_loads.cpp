@@ -32,6 +32,10 @@ void Session::Load_Program() {
     state_.ProgramNames[channel] = program_.ProgramName;
     notify(CoreEvent::ProgramNamesChanged);
     Unpack_Program(buffer, program_);
+    if (!keepCompareReference_ && !undo_.replaying()) {
+      compareReference_ = buffer;
+      compareEdited_.reset();
+    }
     notify(CoreEvent::ProgramLoaded);
   }
   if (state_.StoreAfterWrite) {
@@ -164,11 +168,14 @@ void Session::afterSoundPaste(const std::string& text, Bytes before) {
   Bytes& buffer = currentProgramBuffer();
   buffer = Pack_Program(program_, state_.QsModel);
   Send_AsEditBuffer(buffer);
+  keepCompareReference_ = true;
   Load_Program();
+  keepCompareReference_ = false;
   recordBufferStep(text, DumpKind::Program, state_.CurrentChannel, std::move(before), buffer);
 }
 
 void Session::Paste_Sound(int sound) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
@@ -178,6 +185,7 @@ void Session::Paste_Sound(int sound) {
 }
 
 bool Session::Paste_SoundText(std::string_view text, int sound) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount) {
     return false;
   }
@@ -190,12 +198,44 @@ bool Session::Paste_SoundText(std::string_view text, int sound) {
 }
 
 void Session::Init_Sound(int sound) {
+  leaveCompare();
   if (sound < 0 || sound >= SoundCount) {
     return;
   }
   Bytes before = Current_Item(DumpKind::Program);
   Init_SoundIntoRecord(program_, sound);
   afterSoundPaste("Initialize Sound", std::move(before));
+}
+
+void Session::sendSoundValues(int sound, const SoundValues& values, const std::string& text) {
+  leaveCompare();
+  const SoundValues before = program_.SoundParams[static_cast<std::size_t>(sound)];
+  const int savedSound = state_.CurrentSound;
+  state_.CurrentSound = sound;
+  ++undoSuppressed_;
+  Begin_Queue();
+  for (int field = WaveGroupField; field < SoundEnableField; ++field) {
+    Send_SoundField(field, values[static_cast<std::size_t>(field)]);
+  }
+  End_Queue();
+  --undoSuppressed_;
+  state_.CurrentSound = savedSound;
+  Send_Queue([this] { notify(CoreEvent::ProgramLoaded); });
+  if (undoSuppressed_ == 0) {
+    undo_.Record(UndoStep{.text = text,
+                          .mergeKey = {},
+                          .undo = [this, sound, before, text] { sendSoundValues(sound, before, text); },
+                          .redo = [this, sound, values, text] { sendSoundValues(sound, values, text); }});
+  }
+}
+
+void Session::Paste_SoundFrom(int from) {
+  const int to = state_.CurrentSound;
+  if (from < 0 || from >= SoundCount || to < 0 || to >= SoundCount || from == to || program_.isDrumKit(from) ||
+      program_.isDrumKit(to)) {
+    return;
+  }
+  sendSoundValues(to, program_.SoundParams[static_cast<std::size_t>(from)], "Paste From Sound");
 }
 
 // ---- Mix channels.

@@ -19,6 +19,7 @@
 #include "core/global/global_record.h"
 #include "core/mix/mix_record.h"
 #include "core/models/model_tables.h"
+#include "core/program/program_diff.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
 #include "core/program/sound_sections.h"
@@ -175,6 +176,18 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   bool Redo();
   void Seal_Undo() { undo_.Seal(); }
 
+  // ---- Compare: the instrument plays (and the windows show) the program as it was last received or loaded, or as
+  // edited; switching back and forth loses neither. An edit made while comparing switches back first.
+  bool canCompare() const;
+  bool comparing() const { return compareEdited_.has_value(); }
+  // Switches to the other program; false when there is nothing to compare with.
+  bool Toggle_Compare();
+  // The fields in which the edited program differs from the one last received or loaded.
+  std::vector<ProgramFieldChange> Compare_Differences() const;
+  // The two programs the differences are between (before: as received or loaded, after: as edited).
+  ProgramRecord compareReference() const;
+  ProgramRecord compareEdited() const;
+
   // ---- Records: loading the current items, keeping written items in the bank tables.
   void Load_Program();
   void Store_BankProgram(int bank, int number, const std::string& name);
@@ -195,6 +208,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Init_Sound(int sound);
   // Copies a section's fields from one normal Sound to another as queued edits, one step of undo.
   void Paste_SoundSection(const SoundSection& section, int fromSound, int toSound);
+  // Copies the normal fields of Sound `from` into CurrentSound (both normal Sounds), sent as a queue of edits.
+  void Paste_SoundFrom(int from);
   void Copy_MixChannel(int channel);
   bool Copy_BankMixChannel(ByteView bankMix, int channel);
   void Send_MixChannel(int channel);
@@ -277,6 +292,9 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void afterSoundPaste(const std::string& text, Bytes before);
   void sendSoundSection(int channel, int sound, int firstField, const std::vector<std::int16_t>& values,
                         const std::string& text);
+  void sendSoundValues(int sound, const SoundValues& values, const std::string& text);
+  void showProgram(const ProgramRecord& shown, bool send);
+  void leaveCompare();
   void closeWriteWindow(DumpKind kind);
   void finishProgramWrite();
   void finishMixWrite();
@@ -315,7 +333,10 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   int mixWriteSlot_ = -1;
   int effectsWriteSlot_ = -1;
   int writeSteps_ = 0;
-  int undoSuppressed_ = 0;  // inside a compound step: its parts are not steps of their own
+  int undoSuppressed_ = 0;                      // inside a compound step: its parts are not steps of their own
+  Bytes compareReference_;                      // the program as last received or loaded
+  std::optional<ProgramRecord> compareEdited_;  // while comparing: the program as edited
+  bool keepCompareReference_ = false;           // a reload that is an edit, not a new program
   SingleTimer writeTimer_;
   SingleTimer globalsSaveTimer_;
   ReceivePool pool_;
