@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "gui/widgets/arrow_stepper.h"
+#include "gui/widgets/cycle_button.h"
 #include "gui/widgets/drag_label.h"
 #include "gui/widgets/field_check_box.h"
 #include "gui/widgets/field_slider.h"
@@ -39,6 +40,7 @@ FieldControl* FieldForm::make(const ControlSpec& spec, QWidget* parent) const {
     case ControlKind::ListLabel: return new ListLabel(context_, spec.row, setter, parent);
     case ControlKind::NoteNameLabel: return new NoteNameLabel(context_, spec.row, setter, parent);
     case ControlKind::CheckBox: return new FieldCheckBox(context_, spec.row, setter, spec.caption, parent);
+    case ControlKind::CycleButton: return new CycleButton(context_, spec.row, setter, parent);
   }
   return nullptr;
 }

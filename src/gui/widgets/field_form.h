@@ -42,6 +42,7 @@ enum class ControlKind {
   ListLabel,
   NoteNameLabel,
   CheckBox,
+  CycleButton,
 };
 
 struct GridPlace {
