@@ -4,6 +4,7 @@
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
+#include "gui/sound_editing/sound_editing_windows.h"
 #include "gui/transfers/transfer_windows.h"
 
 namespace pw::gui {
@@ -14,6 +15,7 @@ void registerAllWindows(Shell& shell) {
   registerMousePiano(shell);
   registerBankWindows(shell);
   registerSoundEditor(shell);
+  registerSoundEditingWindows(shell);
 }
 
 }  // namespace pw::gui

@@ -33,7 +33,7 @@ void openSoundEditor(Shell& shell, int sound) {
     shell.windows.open(windows::DrumEditor);
     return;
   }
-  shell.windows.hide(windows::DrumEditor);
+  shell.windows.hideAll({windows::DrumVoice, windows::DrumGrid, windows::DrumMaster, windows::DrumEditor});
   shell.windows.show(soundEditorKey(sound));
 }
 

@@ -24,6 +24,7 @@
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
 #include "kit_gallery.h"
+#include "program_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
@@ -159,9 +160,11 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
+  stageProgramWindowsForPictures(
+      app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   // Every other window the program has registered, as it first opens.
-  const QStringList done =
-      QStringList{windows::ByteDump, windows::Help, windows::MousePiano} + soundEditorWindowNames();
+  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
+                           soundEditorWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
