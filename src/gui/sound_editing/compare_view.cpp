@@ -33,8 +33,8 @@ CompareView::CompareView(const Shell& shell, QWidget* parent) : QWidget(parent, 
   list_->setAccessibleName(QStringLiteral("Differences"));
   list_->setRootIsDecorated(false);
   list_->setAlternatingRowColors(true);
-  list_->setHeaderLabels(
-      {QStringLiteral("Sound"), QStringLiteral("Parameter"), QStringLiteral("Received"), QStringLiteral("Edited")});
+  list_->setHeaderLabels({QStringLiteral("Sound"), QStringLiteral("Parameter"), QStringLiteral("As Received"),
+                          QStringLiteral("As Edited")});
   summary_->setBuddy(list_);
   layout->addWidget(list_);
   resize(520, 360);

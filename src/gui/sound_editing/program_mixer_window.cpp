@@ -68,9 +68,10 @@ ProgramMixerWindow::ProgramMixerWindow(const Shell& shell, QWidget* parent)
   masterValue_->setAlignment(Qt::AlignCenter);
   masterValue_->setFrameShape(QFrame::Panel);
   masterValue_->setFrameShadow(QFrame::Sunken);
+  // Caption, value and slider stand as the Sounds' do.
   masterBox->addWidget(masterCaption, 0, Qt::AlignHCenter);
+  masterBox->addWidget(masterValue_, 0, Qt::AlignHCenter);
   masterBox->addWidget(master_, 1, Qt::AlignHCenter);
-  masterBox->addWidget(masterValue_);
   layout->addLayout(masterBox);
   master_->installEventFilter(this);
   connect(master_, &QSlider::valueChanged, this, [this](int value) {
@@ -90,6 +91,7 @@ ProgramMixerWindow::ProgramMixerWindow(const Shell& shell, QWidget* parent)
   Choose_Field(3);
   list_->setCurrentRow(3);
   setCaption();
+  resize(600, 420);
 }
 
 void ProgramMixerWindow::setCaption() {

@@ -36,16 +36,16 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitFor([&] { return session.state().ProgramBuffer[0].size() == ProgramDumpLength; })) return 1;
 
   WindowRegistry& registry = main.registry();
-  QStringList open;
-  for (int sound = 0; sound < SoundCount; ++sound) {
-    if (registry.open(windows::editSoundCommand(sound))) open << windows::editSoundCommand(sound);
-  }
+  for (int sound = 0; sound < SoundCount; ++sound) registry.open(windows::editSoundCommand(sound));
   for (const QString& name : {windows::PitchEnvelope, windows::FilterEnvelope, windows::AmpEnvelope,
                               windows::Modulation, windows::ProgramMixer}) {
-    if (registry.canOpen(name) && registry.open(name)) open << name;
+    registry.open(name);
   }
-  if (registry.isShown(windows::ProgramPanel)) open << windows::ProgramPanel;
   QApplication::processEvents();
+  QStringList open;
+  for (const QString& name : registry.windowNames()) {
+    if (registry.isShown(name)) open << name;
+  }
 
   // Two programs that differ in every Sound, received in turn.
   ProgramRecord other = session.program();
@@ -58,11 +58,15 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     session.Dispatch_Received(programs[round % 2]);
+    // The windows repaint what changed before the next frame.
+    QApplication::processEvents();
     times.push_back(double(clock.nsecsElapsed()) / 1e6);
   }
   std::sort(times.begin(), times.end());
-  std::printf("received program refills %d open windows (%s) in ms: median %.2f, 95th %.2f, max %.2f (aim: 16)\n",
-              int(open.size()), qPrintable(open.join(QStringLiteral(", "))), times[times.size() / 2],
-              times[times.size() * 95 / 100], times.back());
+  std::printf(
+      "a received program refills and repaints %d open windows (%s) in ms: median %.2f, 95th %.2f, max %.2f (aim: "
+      "16)\n",
+      int(open.size()), qPrintable(open.join(QStringLiteral(", "))), times[times.size() / 2],
+      times[times.size() * 95 / 100], times.back());
   return 0;
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* FactoryCapture = "qs61-edit-buffer-20.syx";
 
 Bytes factoryProgram() {
-  for (const std::filesystem::path& path : test::realProgramCaptures()) {
+  for (const std::filesystem::path& path : pw::test::realProgramCaptures()) {
     if (path.filename() == FactoryCapture) {
       std::ifstream in(path, std::ios::binary);
       return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
