@@ -197,6 +197,16 @@ bool Session::Paste_SoundText(std::string_view text, int sound) {
   return true;
 }
 
+bool Session::Paste_SoundClipboard(int sound) {
+  const std::string text = soundClipboard_.soundText();
+  if (text.empty() || !Paste_SoundText(text, sound)) {
+    ui_.Beep();
+    status(" !");
+    return false;
+  }
+  return true;
+}
+
 void Session::Init_Sound(int sound) {
   leaveCompare();
   if (sound < 0 || sound >= SoundCount) {

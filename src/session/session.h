@@ -208,6 +208,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Init_Sound(int sound);
   // Copies a section's fields from one normal Sound to another as queued edits, one step of undo.
   void Paste_SoundSection(const SoundSection& section, int fromSound, int toSound);
+  // Pastes the sound clipboard's entry into `sound`; with nothing to paste it beeps and writes " !".
+  bool Paste_SoundClipboard(int sound);
   // Copies the normal fields of Sound `from` into CurrentSound (both normal Sounds), sent as a queue of edits.
   void Paste_SoundFrom(int from);
   void Copy_MixChannel(int channel);

@@ -64,15 +64,6 @@ void PopupMenus::buildSoundMenu() {
   });
 }
 
-void PopupMenus::pasteSound() {
-  Session& session = shell_.session;
-  const std::string text = session.soundClipboard().soundText();
-  if (text.empty() || !session.Paste_SoundText(text, session.state().CurrentSound)) {
-    session.ui().Beep();
-    session.status(" !");
-  }
-}
-
 void PopupMenus::buildMainMenu() {
   main_ = new QMenu(QStringLiteral("Main"), this);
   main_->setObjectName(QStringLiteral("Main"));
@@ -80,7 +71,9 @@ void PopupMenus::buildMainMenu() {
   main_
       ->addAction(QStringLiteral("&Copy Sound"), this, [&session] { session.Copy_Sound(session.state().CurrentSound); })
       ->setObjectName(QStringLiteral("mnuMCopy"));
-  main_->addAction(QStringLiteral("&Paste Sound"), this, [this] { pasteSound(); })
+  main_
+      ->addAction(QStringLiteral("&Paste Sound"), this,
+                  [&session] { session.Paste_SoundClipboard(session.state().CurrentSound); })
       ->setObjectName(QStringLiteral("mnuMPaste"));
   main_
       ->addAction(QStringLiteral("&Initilize Sound"), this,

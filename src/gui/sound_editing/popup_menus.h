@@ -28,7 +28,6 @@ class PopupMenus final : public QWidget {
   void buildSoundMenu();
   void buildMainMenu();
   void buildPasteFromMenu();
-  void pasteSound();
   // Disables the entries of Sounds that are drum kits (and of the current Sound in "Paste From").
   void enableSounds(QMenu* menu, bool skipCurrent) const;
 

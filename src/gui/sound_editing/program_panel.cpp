@@ -84,14 +84,7 @@ QMenu* ProgramPanel::soundMenu(int sound) {
 }
 
 void ProgramPanel::pasteSound(int sound) {
-  Session& session = shell_.session;
-  const std::string text = session.soundClipboard().soundText();
-  if (text.empty() || !session.Paste_SoundText(text, sound)) {
-    session.ui().Beep();
-    session.status(" !");
-    return;
-  }
-  session.status(" ");
+  if (shell_.session.Paste_SoundClipboard(sound)) shell_.session.status(" ");
 }
 
 }  // namespace pw::gui
