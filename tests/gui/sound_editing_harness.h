@@ -16,11 +16,7 @@ namespace pw::gui::test {
 struct ProgramModeApp : StartedApp {
   // Starts the program and switches to Program mode; true once the edit program has arrived and the panel shows.
   bool startInProgramMode() {
-    if (!start()) return false;
-    app().mainWindow().Switch_Mode(QsMode::Program);
-    return QTest::qWaitFor([this] {
-      return state().ProgramBuffer[0].size() == ProgramDumpLength && windows().isShown(windows::ProgramPanel);
-    });
+    return start() && enterMode(QsMode::Program) && windows().isShown(windows::ProgramPanel);
   }
   ProgramPanel* panel() { return windows().windowAs<ProgramPanel>(windows::ProgramPanel); }
   SoundColumn* column(int sound) { return panel()->column(sound); }

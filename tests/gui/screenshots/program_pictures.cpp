@@ -36,17 +36,19 @@ Bytes factoryProgram() {
 void stageProgramWindowsForPictures(Application& app, const std::function<void(QWidget&, const char*)>& shoot) {
   MainWindow& main = app.mainWindow();
   Session& session = app.session();
+  const auto waitQuiet = [&app] { QTest::qWaitFor([&app] { return test::quiet(app); }); };
   main.Switch_Mode(QsMode::Program);
-  test::settle(800);
+  QTest::qWaitFor([&session] { return session.state().ProgramBuffer[0].size() == ProgramDumpLength; });
+  waitQuiet();
   const Bytes factory = factoryProgram();
   if (factory.size() == ProgramDumpLength) {
     session.Load_IntoEditBuffer(factory);
-    test::settle(300);
+    waitQuiet();
   }
   session.state().CurrentSound = 1;
   session.Send_SoundParam(3, std::max(0, session.program().sound(1, 3) - 12));
   session.Send_SoundParam(18, std::min(99, session.program().sound(1, 18) + 20));
-  test::settle(200);
+  waitQuiet();
   shoot(main, "QQQQQ_program");
   if (auto* mixer = main.registry().window(windows::ProgramMixer)) {
     if (auto* list = mixer->findChild<QListWidget*>(QStringLiteral("ParamList"))) list->setCurrentRow(3);
