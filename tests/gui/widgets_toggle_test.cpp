@@ -27,6 +27,7 @@ class ToggleTest : public QObject {
   void spaceTogglesItFromTheKeyboard();
   void refillsNeverSend();
   void aWindowsOwnPicturesAreShown();
+  void theTextFaceShowsTheValuesText();
 
  private:
   std::unique_ptr<KitBench> bench;
@@ -78,6 +79,21 @@ void ToggleTest::aWindowsOwnPicturesAreShown() {
   pictures.addPixmap(on, QIcon::Normal, QIcon::On);
   TogglePicture own(bench->context(), numberRow(1, "Enable", 0, 1), bench->sent.setter(), pictures);
   QCOMPARE(own.button()->icon().pixmap(8, QIcon::Normal, QIcon::On).toImage().pixelColor(2, 2), QColor(Qt::green));
+}
+
+void ToggleTest::theTextFaceShowsTheValuesText() {
+  static constexpr std::array<std::string_view, 2> texts{"OFF", "THRU"};
+  auto* text = bench->place(
+      new TogglePicture(bench->context(),
+                        displayRow(19, " Midi Out", 0, 1, {.display = ValueDisplay::Switch, .texts = texts}),
+                        bench->sent.setter(), {}, nullptr, TogglePicture::Face::Text),
+      QStringLiteral("G_Mout"));
+  text->fill(1);
+  QCOMPARE(text->button()->text(), QStringLiteral("THRU"));
+  QVERIFY(bench->sent.values.empty());
+  QTest::mouseClick(text->button(), Qt::LeftButton);
+  QCOMPARE(bench->sent.values, std::vector<int>{0});
+  QCOMPARE(text->button()->text(), QStringLiteral("OFF"));
 }
 
 PW_GUI_TEST_MAIN(ToggleTest)

@@ -37,6 +37,8 @@ FieldControl* FieldForm::make(const ControlSpec& spec, QWidget* parent) const {
     case ControlKind::DragLabel: return new DragLabel(context_, spec.row, setter, spec.arrows, parent);
     case ControlKind::ArrowStepper: return new ArrowStepper(context_, spec.row, setter, Qt::Horizontal, parent);
     case ControlKind::TogglePicture: return new TogglePicture(context_, spec.row, setter, spec.pictures, parent);
+    case ControlKind::ToggleButton:
+      return new TogglePicture(context_, spec.row, setter, {}, parent, TogglePicture::Face::Text);
     case ControlKind::ListLabel: return new ListLabel(context_, spec.row, setter, parent);
     case ControlKind::NoteNameLabel: return new NoteNameLabel(context_, spec.row, setter, parent);
     case ControlKind::CheckBox: return new FieldCheckBox(context_, spec.row, setter, spec.caption, parent);

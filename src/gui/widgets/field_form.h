@@ -39,6 +39,7 @@ enum class ControlKind {
   DragLabel,
   ArrowStepper,
   TogglePicture,
+  ToggleButton,  // a toggle picture that shows its value's text
   ListLabel,
   NoteNameLabel,
   CheckBox,

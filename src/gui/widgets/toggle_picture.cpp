@@ -31,13 +31,18 @@ QIcon TogglePicture::lampPictures() {
 }
 
 TogglePicture::TogglePicture(const ControlContext& context, const FieldRow& row, FieldSetter setter,
-                             const QIcon& pictures, QWidget* parent)
-    : FieldControl(context, row, std::move(setter), parent) {
+                             const QIcon& pictures, QWidget* parent, Face face)
+    : FieldControl(context, row, std::move(setter), parent), face_(face) {
   button_ = new QToolButton(this);
   button_->setCheckable(true);
-  button_->setAutoRaise(true);
-  button_->setIcon(pictures.isNull() ? lampPictures() : pictures);
-  button_->setIconSize(QSize(36, 20));
+  if (face_ == Face::Text) {
+    button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button_->setMinimumWidth(64);
+  } else {
+    button_->setAutoRaise(true);
+    button_->setIcon(pictures.isNull() ? lampPictures() : pictures);
+    button_->setIconSize(QSize(36, 20));
+  }
   button_->setFocusPolicy(Qt::StrongFocus);
   setFocusPart(button_);
   body(QBoxLayout::LeftToRight)->addWidget(button_);
@@ -49,7 +54,10 @@ TogglePicture::TogglePicture(const ControlContext& context, const FieldRow& row,
 
 bool TogglePicture::isOn() const { return button_->isChecked(); }
 
-void TogglePicture::show(int value) { button_->setChecked(value != row().min); }
+void TogglePicture::show(int value) {
+  button_->setChecked(value != row().min);
+  if (face_ == Face::Text) button_->setText(text(value));
+}
 
 void TogglePicture::nameParts(const QString& name) { button_->setObjectName(name + QStringLiteral("_button")); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture button that shows a switch field off or on. A click (or Space while it has the focus) sends the other
 // value: the minimum becomes the maximum, anything else the minimum. Screen readers meet it as a toggle button.
+// With the text face it is a push button that shows the value's text ("OFF", "THRU") instead of a picture.
 
 #include <QIcon>
 
@@ -14,8 +15,9 @@ class TogglePicture final : public FieldControl {
   Q_OBJECT
  public:
   // `pictures` holds the off picture (QIcon::Off) and the on picture (QIcon::On); empty: the kit's own lamp.
+  enum class Face { Picture, Text };
   TogglePicture(const ControlContext& context, const FieldRow& row, FieldSetter setter, const QIcon& pictures = {},
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, Face face = Face::Picture);
 
   QToolButton* button() const { return button_; }
   bool isOn() const;
@@ -29,6 +31,7 @@ class TogglePicture final : public FieldControl {
 
  private:
   QToolButton* button_;
+  Face face_;
 };
 
 }  // namespace pw::gui
