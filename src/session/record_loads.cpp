@@ -6,6 +6,7 @@
 #include "core/program/program_name.h"
 #include "core/program/value_lists.h"
 #include "session/file_failures.h"
+#include "core/util/atomic_file.h"
 #include "session/file_flows/save_flows.h"
 #include "session/session.h"
 
@@ -118,14 +119,7 @@ void Session::Decode_Global() {
     if (hooks_.SaveGlobals) {
       hooks_.SaveGlobals(state_.GlobalBuffer);
     } else {
-      FileDialogRequest request{.verb = FileDialogRequest::Verb::Save,
-                                .title = "Save QS Globals",
-                                .filters = {{"Sysex QS Globals (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
-                                .fileName = {},
-                                .folder = {},
-                                .confirmOverwrite = true};
-      const std::optional<std::filesystem::path> path = ui_.Choose_File(request);
-      if (path) {
+      if (const std::optional<std::filesystem::path> path = chooseGlobalsFile(FileDialogRequest::Verb::Save)) {
         std::filesystem::path file = *path;
         if (!file.has_extension()) file.replace_extension(".syx");
         if (const FileStatus written = Write_WholeFile(file, state_.GlobalBuffer); !written) {
@@ -147,6 +141,40 @@ void Session::Activate_GlobalSettings() {
   state_.TroubleState = TroubleIdle;
   state_.LastAnswer = 0;
   Request_Dump(RequestGlobal);
+}
+
+std::optional<std::filesystem::path> Session::chooseGlobalsFile(FileDialogRequest::Verb verb) {
+  const bool save = verb == FileDialogRequest::Verb::Save;
+  const FileDialogRequest request{.verb = verb,
+                                  .title = save ? "Save QS Globals" : "Load QS Globals",
+                                  .filters = {{"Sysex QS Globals (*.syx)", "*.syx"}, {"All files (*.*)", "*.*"}},
+                                  .fileName = {},
+                                  .folder = {},
+                                  .confirmOverwrite = save};
+  return ui_.Choose_File(request);
+}
+
+void Session::Load_GlobalSettings() {
+  const std::optional<std::filesystem::path> path = chooseGlobalsFile(FileDialogRequest::Verb::Open);
+  if (!path) {
+    return;
+  }
+  const std::optional<Bytes> content = readWholeFile(*path, GlobalDumpLength + 1).value;
+  if (!content || content->size() != GlobalDumpLength) {
+    ui_.Show_Message(path->string() + NEWLINE + " - Not QS Global File!");
+    return;
+  }
+  // Taken exactly as if the instrument had sent it; nothing goes out.
+  state_.Link.LastReceived = *content;
+  Dispatch_Received(state_.Link.LastReceived);
+}
+
+void Session::Set_GlobalChannel(int channel) {
+  if (channel < 0 || channel >= ChannelCount || channel == state_.GlobalChannel) {
+    return;
+  }
+  state_.GlobalChannel = channel;
+  Write_Settings();
 }
 
 void Session::Save_GlobalSettings() {

@@ -201,6 +201,10 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   static constexpr Milliseconds GlobalsSaveWindow{500};
   void Activate_GlobalSettings();
   void Save_GlobalSettings();
+  // "Load Global Settings": a 31-byte file is taken as global data from the instrument (shown, not sent).
+  void Load_GlobalSettings();
+  // The transmit channel chosen in the global settings window; a new one is kept in the settings file.
+  void Set_GlobalChannel(int channel);
   void Copy_Sound(int sound);
   bool Copy_BankSound(ByteView dump, int sound);
   void Paste_Sound(int sound);
@@ -302,6 +306,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void finishMixWrite();
   void finishEffectsWrite();
   void copyEffectsReceived();
+  std::optional<std::filesystem::path> chooseGlobalsFile(FileDialogRequest::Verb verb);
   void saveOnReceive(DumpKind kind, const Bytes& dump);
   Bytes* bufferOf(DumpKind kind);  // the buffer of the current program, the mix or the effects
   void recordValueStep(std::string text, std::string key, std::function<void()> undo, std::function<void()> redo);
