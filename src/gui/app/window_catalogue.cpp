@@ -1,6 +1,7 @@
 #include "gui/app/window_catalogue.h"
 
 #include "gui/banks/bank_windows.h"
+#include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
@@ -16,6 +17,7 @@ void registerAllWindows(Shell& shell) {
   registerBankWindows(shell);
   registerSoundEditor(shell);
   registerSoundEditingWindows(shell);
+  registerMixFxGlobalWindows(shell);
 }
 
 }  // namespace pw::gui

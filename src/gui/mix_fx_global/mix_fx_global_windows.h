@@ -1,0 +1,10 @@
+#pragma once
+// The mix, effects and global windows: for now the global settings window `Globals`.
+
+namespace pw::gui {
+
+struct Shell;
+
+void registerMixFxGlobalWindows(Shell& shell);
+
+}  // namespace pw::gui
