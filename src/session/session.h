@@ -233,6 +233,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Transmit_Current(DumpKind kind);
   // Puts the current item on its clipboard; ON-LINE the effects are asked from the instrument first.
   void Copy_Current(DumpKind kind);
+  // "Copy Effect": the effects of user program `number` from the device become the edit buffer and the clipboard.
+  void Copy_UserEffects(int number);
   // A single-item file of the kind into the edit buffer, asked for until one of that kind is chosen.
   void Load_SingleItem(DumpKind kind);
 

@@ -133,6 +133,14 @@ bool Session::Copy_ToClipboard(DumpKind kind, const Bytes& dump, const std::stri
   return true;
 }
 
+void Session::Copy_UserEffects(int number) {
+  if (number < 0 || number >= static_cast<int>(EffectsSlots)) {
+    return;
+  }
+  state_.CopyEffectsOnReceive = true;
+  Request_Dump(RequestUserEffects, number);
+}
+
 void Session::copyEffectsReceived() {
   Send_AsEditBuffer(state_.EffectsBuffer);
   Copy_ToClipboard(DumpKind::Effects, state_.EffectsBuffer, {}, true);

@@ -1,5 +1,6 @@
 #pragma once
-// The mix, effects and global windows: for now the global settings window `Globals`.
+// The mix, effects and global windows: for now the global settings window `Globals`, the effects editor `fxf` and
+// its "Copy Effect" window `CopyFX`.
 
 namespace pw::gui {
 

@@ -50,6 +50,7 @@ inline const QString MixWindow = QStringLiteral("A_Mix");
 inline const QString MixParameters = QStringLiteral("oxmix");
 inline const QString MixAllChannels = QStringLiteral("MixGang");
 inline const QString EffectsEditor = QStringLiteral("fxf");
+inline const QString CopyEffect = QStringLiteral("CopyFX");
 inline const QString GlobalSettings = QStringLiteral("Globals");
 inline const QString ProgramZones = QStringLiteral("zon");
 inline const QString MixZones = QStringLiteral("mixzon");
