@@ -28,7 +28,10 @@ CopyEffectWindow::CopyEffectWindow(Shell shell, QWidget* parent) : QDialog(paren
   list_->setWrapping(true);
   list_->setResizeMode(QListView::Adjust);
   list_->setUniformItemSizes(true);
-  list_->setMinimumSize(360, 420);
+  // Two whole names side by side; the rest of the columns scroll into view.
+  const int column = list_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW- FX")) + 12;
+  list_->setGridSize(QSize(column, list_->fontMetrics().height() + 4));
+  list_->setMinimumHeight(420);
   caption->setBuddy(list_);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { shell_.session.Copy_UserEffects(list_->row(item)); });
@@ -50,6 +53,13 @@ CopyEffectWindow::CopyEffectWindow(Shell shell, QWidget* parent) : QDialog(paren
   layout->addWidget(caption);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
+  // The window keeps its width, two columns of the list; the list follows its height.
+  const int buttonsWidth = buttons->sizeHint().width();
+  if (buttonsWidth > 2 * column) {
+    list_->setGridSize(QSize(buttonsWidth / 2, list_->gridSize().height()));
+  }
+  list_->setFixedWidth(std::max(buttonsWidth, 2 * column) + 2 * list_->frameWidth() + 2);
+  setFixedWidth(sizeHint().width());
   shell_.noteInput.attach(list_);
   shell_.noteInput.attach(this);
   fillNames();

@@ -89,7 +89,7 @@ EffectsEditorWindow::EffectsEditorWindow(Shell shell, QWidget* parent) : QDialog
     button->setObjectName(QStringLiteral("BusCom_%1").arg(tab));
     button->setCheckable(true);
     button->setAutoDefault(false);
-    button->setMinimumWidth(tab == 1 ? 130 : 80);
+    button->setMinimumWidth(80);
     tabGroup->addButton(button, tab);
     tabRow->addWidget(button);
     tabs_[static_cast<std::size_t>(tab)] = button;
@@ -262,6 +262,8 @@ void EffectsEditorWindow::selectConfig(int config, bool byUser) {
     for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
       tabs_[tab]->setVisible(tab < captions.size());
       if (tab < captions.size()) tabs_[tab]->setText(qText(captions[tab]));
+      // The Lezlie/Overdrive tab is wider than a send's.
+      tabs_[tab]->setMinimumWidth(tab == 1 && config == 4 ? 130 : 80);
     }
     for (QComboBox* destination : destinations_) fillList(*destination, effectsModDestinations(config));
   }

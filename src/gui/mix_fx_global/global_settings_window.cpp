@@ -16,9 +16,11 @@
 #include "gui/performance/note_input.h"
 #include "gui/shell/window_names.h"
 #include "gui/widgets/field_form.h"
+#include "gui/widgets/field_slider.h"
 #include "gui/widgets/fill_guard.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/undo_keys.h"
+#include "gui/widgets/value_label.h"
 #include "session/session.h"
 
 namespace pw::gui {
@@ -84,6 +86,10 @@ GlobalSettingsWindow::GlobalSettingsWindow(Shell shell, QWidget* parent) : QDial
                                         .captionPlace = CaptionPlace::Left});
     control->caption()->setFixedWidth(captionWidth);
     control->caption()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (auto* slider = qobject_cast<FieldSlider*>(control)) {
+      // Every panel as wide as the widest text, so the sliders line up.
+      slider->valueLabel()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ch 16")) + 14);
+    }
     showHelpOver(control, qText(row.help));
     for (QWidget* part : control->findChildren<QWidget*>()) {
       showHelpOver(part, qText(row.help));

@@ -25,6 +25,7 @@
 #include "gui_harness.h"
 #include "kit_gallery.h"
 #include "program_pictures.h"
+#include "mix_fx_global_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
@@ -162,6 +163,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
+  shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames();
