@@ -109,15 +109,10 @@ class EffectsEditorTest : public QObject {
 void EffectsEditorTest::init() {
   program = std::make_unique<StartedApp>();
   QVERIFY(program->start());
-  int loaded = 0;
-  const QMetaObject::Connection counting = QObject::connect(&program->app().ui(), &QtUserInterface::coreEvent,
-                                                            &program->app().mainWindow(), [&loaded](CoreEvent event) {
-                                                              if (event == CoreEvent::EffectsLoaded) ++loaded;
-                                                            });
+  const CoreEventCount loaded(*program, CoreEvent::EffectsLoaded);
   window = qobject_cast<EffectsEditorWindow*>(program->windows().show(windows::EffectsEditor));
   QVERIFY(window != nullptr);
-  QTRY_VERIFY(loaded >= 1);
-  QObject::disconnect(counting);
+  QTRY_VERIFY(loaded.count() >= 1);
 }
 
 void EffectsEditorTest::load(const Bytes& dump) {

@@ -83,17 +83,12 @@ void GlobalSettingsTest::init() {
 
 void GlobalSettingsTest::openWindow() {
   const std::size_t before = mark();
-  int decoded = 0;
-  const QMetaObject::Connection counting = QObject::connect(&program->app().ui(), &QtUserInterface::coreEvent,
-                                                            &program->app().mainWindow(), [&decoded](CoreEvent event) {
-                                                              if (event == CoreEvent::GlobalDecoded) ++decoded;
-                                                            });
+  const CoreEventCount decoded(*program, CoreEvent::GlobalDecoded);
   window = qobject_cast<GlobalSettingsWindow*>(program->windows().show(windows::GlobalSettings));
   QVERIFY(window != nullptr);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QTRY_COMPARE(std::ranges::count(sentSince(before), globalRequest()), 1);
-  QTRY_COMPARE(decoded, 1);
-  QObject::disconnect(counting);
+  QTRY_COMPARE(decoded.count(), 1);
   QCOMPARE(slider("G_keyS")->value(), instrumentGlobal(GlobalParam::KeyboardScale));
 }
 
@@ -315,12 +310,9 @@ void GlobalSettingsTest::aSaveLapsesWhenTheInstrumentIsSilent() {
   // The next tick of the 500 ms timer lets the request lapse; an answer after that is only shown.
   QTRY_VERIFY(!program->state().SaveGlobalsOnReceive);
   program->vqs().setFaults(ReplyFaultOptions{});
-  int decoded = 0;
-  QObject::connect(&program->app().ui(), &QtUserInterface::coreEvent, window, [&decoded](CoreEvent event) {
-    if (event == CoreEvent::GlobalDecoded) ++decoded;
-  });
+  const CoreEventCount decoded(*program, CoreEvent::GlobalDecoded);
   program->session().Request_Dump(RequestGlobal);
-  QTRY_COMPARE(decoded, 1);
+  QTRY_COMPARE(decoded.count(), 1);
   QCOMPARE(dialogs, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program/program_name.h"
+#include "gui/app/qt_user_interface.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
@@ -51,5 +52,21 @@ inline Bytes namedProgram(const std::string& name, int number) {
   Rename_Program(name, program);
   return program;
 }
+// Counts one kind of the session's notifications for as long as it lives.
+class CoreEventCount {
+ public:
+  CoreEventCount(StartedApp& program, CoreEvent kind)
+      : connection_(QObject::connect(&program.app().ui(), &QtUserInterface::coreEvent, [this, kind](CoreEvent event) {
+          if (event == kind) ++count_;
+        })) {}
+  ~CoreEventCount() { QObject::disconnect(connection_); }
+  CoreEventCount(const CoreEventCount&) = delete;
+  CoreEventCount& operator=(const CoreEventCount&) = delete;
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+  QMetaObject::Connection connection_;
+};
 
 }  // namespace pw::gui::test

@@ -139,14 +139,7 @@ EffectsEditorWindow::EffectsEditorWindow(Shell shell, QWidget* parent) : QDialog
   layout->addWidget(status_);
 
   shell_.noteInput.attach(this);
-  installUndoKeys(
-      *this,
-      [this] {
-        if (shell_.session.Undo()) refill();
-      },
-      [this] {
-        if (shell_.session.Redo()) refill();
-      });
+  installUndoKeys(*this, shell_.session, [this] { refill(); });
   connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
     if (event == CoreEvent::EffectsLoaded) showRecord();
   });

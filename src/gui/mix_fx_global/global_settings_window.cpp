@@ -154,14 +154,7 @@ GlobalSettingsWindow::GlobalSettingsWindow(Shell shell, QWidget* parent) : QDial
   setMinimumWidth(520);
 
   shell_.noteInput.attach(this);
-  installUndoKeys(
-      *this,
-      [this] {
-        if (shell_.session.Undo()) Labels();
-      },
-      [this] {
-        if (shell_.session.Redo()) Labels();
-      });
+  installUndoKeys(*this, shell_.session, [this] { Labels(); });
   connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
     if (event == CoreEvent::GlobalDecoded && shell_.session.state().Windows.GlobalSettingsOpen) {
       Labels();

@@ -3,17 +3,21 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "session/session.h"
+
 namespace pw::gui {
 
-void installUndoKeys(QWidget& window, std::function<void()> undo, std::function<void()> redo) {
-  const auto bind = [&window](const QKeySequence& keys, const std::function<void()>& action) {
+void installUndoKeys(QWidget& window, Session& session, std::function<void()> refill) {
+  const auto bind = [&window, refill](const QKeySequence& keys, std::function<bool()> step) {
     auto* shortcut = new QShortcut(keys, &window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &window, action);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [step = std::move(step), refill] {
+      if (step() && refill) refill();
+    });
   };
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Z), undo);
-  bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Z), [&session] { return session.Undo(); });
+  bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [&session] { return session.Redo(); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Y), [&session] { return session.Redo(); });
 }
 
 }  // namespace pw::gui
