@@ -57,6 +57,7 @@ class GlobalSettingsTest : public QObject {
   void theTransmitChannelIsKeptInTheSettingsFile();
   void theProgramSelectBoxFollowsAndSetsTheEditorsChoice();
   void doneAndLeavingTheWindowSendTheModeSelect();
+  void openingItEndsATroubleshootingCheck();
   void aSaveIsWrittenWhenTheAnswerComesInTime();
   void aSaveLapsesWhenTheInstrumentIsSilent();
   void loadingAGlobalFileShowsItWithoutSending();
@@ -286,6 +287,17 @@ void GlobalSettingsTest::doneAndLeavingTheWindowSendTheModeSelect() {
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->isVisible());
   QTRY_COMPARE(std::ranges::count(sentSince(before), modeSelect(QsMode::Program)), 1);
+}
+
+void GlobalSettingsTest::openingItEndsATroubleshootingCheck() {
+  QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+  program->state().TroubleState = TroubleGeneralMidi;
+  program->session().sendGlobalParamWithoutUndo(GlobalParam::KeyboardScale, 40);
+  QTRY_COMPARE(instrumentGlobal(GlobalParam::KeyboardScale), 40);
+  // The answer to the window's own request goes to the window, not to the troubleshooting.
+  openWindow();
+  QCOMPARE(program->state().TroubleState, int(TroubleIdle));
+  QCOMPARE(slider("G_keyS")->value(), 40);
 }
 
 void GlobalSettingsTest::aSaveIsWrittenWhenTheAnswerComesInTime() {

@@ -33,6 +33,7 @@ class SliderTest : public QObject {
   void refillsNeverSend();
   void thePanelShowsTheFieldsTextOrTheWindows();
   void aWindowAskingForRangesGetsThemInTheToolTip();
+  void theValuePanelCanComeFirst();
 
  private:
   std::unique_ptr<KitBench> bench;
@@ -148,6 +149,17 @@ void SliderTest::aWindowAskingForRangesGetsThemInTheToolTip() {
                                               bench->sent.setter(), Qt::Vertical),
                               QStringLiteral("listed"));
   QCOMPARE(listed->slider()->toolTip(), QStringLiteral("What the field does: MONO .. KEYPOLY"));
+}
+
+void SliderTest::theValuePanelCanComeFirst() {
+  auto* across = bench->place(
+      new FieldSlider(bench->context(), numberRow(3, " Keyboard Scale", 0, 99), bench->sent.setter(), Qt::Horizontal),
+      QStringLiteral("G_keyS"));
+  QTRY_VERIFY(across->valueLabel()->x() > across->slider()->x());
+  across->putValueFirst();
+  across->fill(65);
+  QTRY_VERIFY(across->valueLabel()->x() < across->slider()->x());
+  QCOMPARE(across->valueLabel()->text(), QStringLiteral("65"));
 }
 
 PW_GUI_TEST_MAIN(SliderTest)

@@ -89,6 +89,7 @@ GlobalSettingsWindow::GlobalSettingsWindow(Shell shell, QWidget* parent) : QDial
     if (auto* slider = qobject_cast<FieldSlider*>(control)) {
       // Every panel as wide as the widest text, so the sliders line up.
       slider->valueLabel()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ch 16")) + 14);
+      slider->putValueFirst();
     }
     showHelpOver(control, qText(row.help));
     for (QWidget* part : control->findChildren<QWidget*>()) {

@@ -72,6 +72,12 @@ void FieldSlider::show(int value) {
   label_->setText(text(value));
 }
 
+void FieldSlider::putValueFirst() {
+  QBoxLayout* layout = body(slider_->orientation() == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  layout->removeWidget(label_);
+  layout->insertWidget(0, label_, 0, slider_->orientation() == Qt::Vertical ? Qt::AlignHCenter : Qt::Alignment());
+}
+
 void FieldSlider::nameParts(const QString& name) {
   slider_->setObjectName(name + QStringLiteral("_slider"));
   label_->setObjectName(name + QStringLiteral("_value"));

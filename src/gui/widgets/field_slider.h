@@ -23,6 +23,8 @@ class FieldSlider final : public FieldControl {
   ValueLabel* valueLabel() const { return label_; }
   ArrowPair* arrows() const { return arrows_; }  // nullptr without arrows
   bool takesArrowKeys() const override { return true; }
+  // Puts the value panel before the slider (left of a horizontal one, above a vertical one).
+  void putValueFirst();
 
  protected:
   void show(int value) override;
