@@ -184,7 +184,7 @@ void EffectsEditorTest::aTypeOutOfItsListShowsEntryZeroWithoutSending() {
   QCOMPARE(find<QComboBox>("Del1")->currentIndex(), 0);
   QCOMPARE(find<QComboBox>("Del1")->currentText(), QStringLiteral("Mono Delay"));
   QCOMPARE(program->session().effects().Params[17], 0);
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   QVERIFY(editsOf(sentSince(before)).empty());
 }
 

@@ -201,7 +201,7 @@ void GlobalSettingsTest::fillingSendsNothingAndAValueOutOfRangeLeavesTheSlider()
     const FillGuard filling(program->state().Fill);
     QTest::keyClick(slider("G_contv_1")->slider(), Qt::Key_Right);
   }
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   window->Labels();
   QCOMPARE(std::ranges::count_if(sentSince(before), isEdit), 0);
   slider("G_contv_1")->slider()->setFocus();
@@ -278,7 +278,7 @@ void GlobalSettingsTest::doneAndLeavingTheWindowSendTheModeSelect() {
   QApplication::sendEvent(window, &leaving);
   QTRY_COMPARE(std::ranges::count(sentSince(before), modeSelect(QsMode::Program)), 1);
   window->hide();
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   QCOMPARE(std::ranges::count(sentSince(before), modeSelect(QsMode::Program)), 1);
 
   // Esc hides it, which is leaving it too.
@@ -340,7 +340,7 @@ void GlobalSettingsTest::loadingAGlobalFileShowsItWithoutSending() {
   QTRY_COMPARE(slider("G_keyS")->value(), 12);
   QCOMPARE(panel("G_Tune"), QStringLiteral("-7"));
   QCOMPARE(program->state().GlobalBuffer, dump);
-  settle(50);
+  QTRY_VERIFY(quiet(program->app()));
   QVERIFY(sentSince(before).empty());
 }
 

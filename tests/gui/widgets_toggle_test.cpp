@@ -28,6 +28,7 @@ class ToggleTest : public QObject {
   void refillsNeverSend();
   void aWindowsOwnPicturesAreShown();
   void theTextFaceShowsTheValuesText();
+  void aSwitchOnOnlyAtOneTurnsOnFromAnyOtherValue();
 
  private:
   std::unique_ptr<KitBench> bench;
@@ -94,6 +95,19 @@ void ToggleTest::theTextFaceShowsTheValuesText() {
   QTest::mouseClick(text->button(), Qt::LeftButton);
   QCOMPARE(bench->sent.values, std::vector<int>{0});
   QCOMPARE(text->button()->text(), QStringLiteral("OFF"));
+}
+
+void ToggleTest::aSwitchOnOnlyAtOneTurnsOnFromAnyOtherValue() {
+  auto* gm = bench->place(
+      new TogglePicture(bench->context(), displayRow(17, " General Midi ", 0, 1, {.display = ValueDisplay::OnIfOne}),
+                        bench->sent.setter(), {}, nullptr, TogglePicture::Face::Text),
+      QStringLiteral("G_Gm"));
+  gm->fill(5);
+  QCOMPARE(gm->button()->text(), QStringLiteral("OFF"));
+  QVERIFY(!gm->isOn());
+  QTest::mouseClick(gm->button(), Qt::LeftButton);
+  QCOMPARE(bench->sent.values, std::vector<int>{1});
+  QCOMPARE(gm->button()->text(), QStringLiteral("ON"));
 }
 
 PW_GUI_TEST_MAIN(ToggleTest)

@@ -48,14 +48,19 @@ TogglePicture::TogglePicture(const ControlContext& context, const FieldRow& row,
   body(QBoxLayout::LeftToRight)->addWidget(button_);
   connect(button_, &QToolButton::pressed, this, &FieldControl::pressed);
   connect(button_, &QToolButton::clicked, this,
-          [this] { change(value() == this->row().min ? this->row().max : this->row().min); });
+          [this] { change(showsOn(value()) ? this->row().min : this->row().max); });
   fill(value());
 }
 
 bool TogglePicture::isOn() const { return button_->isChecked(); }
 
+// A switch the instrument reads as on only at 1 shows any other value as off, and a click turns it on.
+bool TogglePicture::showsOn(int value) const {
+  return row().labels.display == ValueDisplay::OnIfOne ? value == 1 : value != row().min;
+}
+
 void TogglePicture::show(int value) {
-  button_->setChecked(value != row().min);
+  button_->setChecked(showsOn(value));
   if (face_ == Face::Text) button_->setText(text(value));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture button that shows a switch field off or on. A click (or Space while it has the focus) sends the other
-// value: the minimum becomes the maximum, anything else the minimum. Screen readers meet it as a toggle button.
+// value: the minimum becomes the maximum, anything else the minimum (a switch that is on only at 1 goes from any
+// other value to 1). Screen readers meet it as a toggle button.
 // With the text face it is a push button that shows the value's text ("OFF", "THRU") instead of a picture.
 
 #include <QIcon>
@@ -30,6 +31,8 @@ class TogglePicture final : public FieldControl {
   void nameParts(const QString& name) override;
 
  private:
+  bool showsOn(int value) const;
+
   QToolButton* button_;
   Face face_;
 };

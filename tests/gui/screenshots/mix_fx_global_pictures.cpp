@@ -10,7 +10,6 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
-#include "gui_harness.h"
 #include "session/session.h"
 
 namespace pw::gui {
@@ -57,7 +56,6 @@ void shootEffectsPictures(Application& app, const std::function<void(QWidget&, c
   if (editor == nullptr) {
     return;
   }
-  test::settle(300);
   const std::vector<std::pair<int, const Settings*>> pictures{
       {0, &HallWithStereoChorus}, {1, &TwoReverbs}, {2, &LezlieAndReverb}, {3, &ReverbAndEq}, {4, &OverdriveAndLezlie}};
   auto* firstTab = editor->findChild<QPushButton*>(QStringLiteral("BusCom_0"));
