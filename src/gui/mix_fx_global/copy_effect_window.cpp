@@ -22,7 +22,7 @@ CopyEffectWindow::CopyEffectWindow(Shell shell, QWidget* parent) : QDialog(paren
   caption->setObjectName(QStringLiteral("Label1"));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List1"));
-  list_->setAccessibleName(QStringLiteral("Copy From"));
+  list_->setAccessibleName(caption->text());
   // Two columns of names, top to bottom.
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
