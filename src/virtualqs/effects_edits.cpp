@@ -17,24 +17,12 @@ std::string where(const EffectsAddress& at) {
          std::to_string(at.page) + " pot " + std::to_string(at.pot);
 }
 
-// The configuration change, as the editor sends it; the bus is not part of it.
-bool isConfigurationChange(const EffectsAddress& at) {
-  const EditAddress config = effectsConfigEditAddress(0);
-  return at.function == config.function && at.page == config.page && at.pot == config.pot;
-}
-
 }  // namespace
-
-int effectsParamAt(int config, const EffectsAddress& at) {
-  for (const EffectsField& f : effectsLayout(config))
-    if (effectsAddress(f) == at) return f.row.number;
-  return 0;
-}
 
 EditOutcome Apply_EffectsEdit(Bytes& dump, const EffectsAddress& at, int value) {
   if (dump.size() != EffectsDumpLength) return EditOutcome::ignored("the effects buffer holds no effects");
   const int config = effectsConfigOf(dump);
-  if (isConfigurationChange(at)) {
+  if (isEffectsConfigAddress(at)) {
     const int stored = std::clamp(value, 0, ConfigurationCount - 1);
     Put_EffectsParam(dump, config, EffectsConfigParam, stored);
     return EditOutcome::done("effects configuration = " + std::to_string(stored));

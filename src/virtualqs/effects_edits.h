@@ -8,9 +8,6 @@
 
 namespace pw {
 
-// The parameter of configuration `config` at `at`, or 0 when it has none there.
-int effectsParamAt(int config, const EffectsAddress& at);
-
 // Applies one edit to an 83-byte effects dump. A parameter that its configuration keeps at no settled position,
 // or that the stored block type does not have, leaves the dump as it was.
 EditOutcome Apply_EffectsEdit(Bytes& dump, const EffectsAddress& at, int value);

@@ -9,15 +9,6 @@
 
 namespace pw {
 
-int globalFieldAt(const PanelAddress& at) {
-  // Keyboard Curve (field 4) and MIDI Out (field 19) are both listed at page 1, pot 1. Page 1 is the instrument's
-  // keyboard page, whose four pots are scale, curve, transpose and mode (fields 3..6), so the instrument reads an
-  // edit there as Keyboard Curve: the first row in field order wins, and MIDI Out cannot be changed by an edit.
-  for (const FieldRow& f : GlobalFields())
-    if (f.address == at) return f.number;
-  return 0;
-}
-
 EditOutcome Apply_GlobalEdit(Bytes& dump, const PanelAddress& at, int value) {
   const int field = globalFieldAt(at);
   if (field == 0)

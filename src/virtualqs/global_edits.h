@@ -7,9 +7,6 @@
 
 namespace pw {
 
-// The global field an edit at `at` changes, or 0 when no field lives there.
-int globalFieldAt(const PanelAddress& at);
-
 // Applies one edit to a 31-byte global dump; the value is brought into the field's range.
 EditOutcome Apply_GlobalEdit(Bytes& dump, const PanelAddress& at, int value);
 

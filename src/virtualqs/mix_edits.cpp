@@ -19,17 +19,6 @@ MixEditOutcome outcome(EditOutcome base, int param = 0) {
   return o;
 }
 
-bool isNameChar(const PanelAddress& at) {
-  const PanelAddress first = mixNameCharAddress(0);
-  return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < MixNameLength;
-}
-
-const FieldRow* channelFieldAt(const PanelAddress& at) {
-  for (const FieldRow& f : MixChannelFields())
-    if (f.address == at) return &f;
-  return nullptr;
-}
-
 }  // namespace
 
 MixEditOutcome Apply_MixEdit(Bytes& dump, int channel, const PanelAddress& at, int value) {
@@ -47,12 +36,12 @@ MixEditOutcome Apply_MixEdit(Bytes& dump, int channel, const PanelAddress& at, i
     result = setMixWide(MixFxProgramChannelField(), mix.FxProgramChannel);
   } else if (MixFxChannelField().address == at) {
     result = setMixWide(MixFxChannelField(), mix.FxChannel);
-  } else if (isNameChar(at)) {
+  } else if (isMixNameCharAddress(at)) {
     const int code = std::clamp(value, 0, MixNameCodeMax);
     mix.NameCodes[static_cast<std::size_t>(at.page)] = code;
     result = outcome(EditOutcome::done("mix name character " + std::to_string(at.page) + " = '" +
                                        std::string(1, static_cast<char>(code + 32)) + "'"));
-  } else if (const FieldRow* f = channelFieldAt(at)) {
+  } else if (const FieldRow* f = mixChannelFieldAt(at)) {
     if (channel < 0 || channel >= MixChannelCount) return outcome(EditOutcome::ignored("no channel"));
     const int stored = std::clamp(value, f->min, f->max);
     mix.Channels[static_cast<std::size_t>(channel)][f->number] = static_cast<std::int16_t>(stored);

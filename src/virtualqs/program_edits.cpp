@@ -18,18 +18,6 @@ std::string where(const PanelAddress& at) {
          std::to_string(at.pot);
 }
 
-bool isNameChar(const PanelAddress& at, bool drumKit) {
-  const PanelAddress first = programNameCharAddress(0, drumKit);
-  return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < ProgramNameLength;
-}
-
-// The row a normal Sound's edit at `at` changes; the all-zero address is the wave group's.
-const FieldRow* rowAt(std::span<const FieldRow> rows, const PanelAddress& at) {
-  for (const FieldRow& row : rows)
-    if (row.address == at) return &row;
-  return nullptr;
-}
-
 // A Sound that changes its mode starts afresh in the new one: the drums at their defaults, or the normal fields
 // at the values of an initialised Sound. Sound Enable stays as it was.
 void becomeDrumKit(ProgramRecord& record, int sound) {
@@ -59,7 +47,7 @@ EditOutcome applyToNormalSound(ProgramRecord& record, int sound, const PanelAddr
     record.sound(sound, SoundEnableField) = static_cast<std::int16_t>(std::clamp(value, 0, 1));
     return EditOutcome::done(prefix + "enable = " + std::to_string(record.sound(sound, SoundEnableField)));
   }
-  const FieldRow* row = rowAt(SoundFieldTable(), at);
+  const FieldRow* row = soundRowAt(at);
   if (!row) return EditOutcome::ignored(prefix + "(normal) has no parameter at " + where(at));
   const int stored = std::clamp(value, row->min, row->max);
   record.sound(sound, row->number) = static_cast<std::int16_t>(stored);
@@ -82,7 +70,7 @@ EditOutcome applyToDrumKit(ProgramRecord& record, int sound, const PanelAddress&
     selection.drum = std::clamp(value, 0, DrumCount - 1);
     return EditOutcome::done("drum " + std::to_string(selection.drum) + " selected");
   }
-  const FieldRow* row = rowAt(DrumFieldTable(), at);
+  const FieldRow* row = drumRowAt(at);
   if (!row) return EditOutcome::ignored(prefix + "(drum kit) has no parameter at " + where(at));
   const int stored = std::clamp(value, row->min, row->max);
   record.drum(selection.drum, sound, row->number) = static_cast<std::int16_t>(stored);
@@ -100,7 +88,7 @@ EditOutcome Apply_ProgramEdit(Bytes& dump, int sound, const PanelAddress& at, in
 
   const bool drumKit = record.isDrumKit(sound);
   EditOutcome outcome;
-  if (isNameChar(at, drumKit)) {
+  if (isProgramNameCharAddress(at, drumKit)) {
     const int code = std::clamp(value, 0, NameCodeLimit);
     record.NameCodes[static_cast<std::size_t>(at.page)] = static_cast<std::int16_t>(code);
     outcome = EditOutcome::done("name character " + std::to_string(at.page) + " = '" +

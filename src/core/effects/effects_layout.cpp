@@ -496,6 +496,12 @@ const EffectsField* effectsField(int config, int param) {
   return nullptr;
 }
 
+int effectsParamAt(int config, const EffectsAddress& at) {
+  for (const EffectsField& f : effectsLayout(config))
+    if (effectsAddress(f) == at) return f.row.number;
+  return 0;
+}
+
 std::optional<EffectsAddress> effectsAddress(int config, int param) {
   const EffectsField* f = effectsField(config, param);
   return f ? effectsAddress(*f) : std::nullopt;
@@ -531,6 +537,11 @@ EditAddress effectsEditAddress(const EffectsAddress& a) {
 
 EditAddress effectsConfigEditAddress(int channel) {
   return {.mode = PanelMode::Effects, .function = 2, .sound = 0, .page = 0, .pot = 0, .channel = channel};
+}
+
+bool isEffectsConfigAddress(const EffectsAddress& at) {
+  const EditAddress config = effectsConfigEditAddress(0);
+  return at.function == config.function && at.page == config.page && at.pot == config.pot;
 }
 
 }  // namespace pw

@@ -67,6 +67,8 @@ std::span<const EffectsField> effectsLayout(int config);
 const EffectsField* effectsField(int config, int param);
 std::optional<EffectsAddress> effectsAddress(int config, int param);
 std::optional<EffectsAddress> effectsAddress(const EffectsField& field);
+// The parameter of configuration `config` that an edit at `at` changes, or 0 when it has none there.
+int effectsParamAt(int config, const EffectsAddress& at);
 
 // Whether a parameter exists for the given value of its type parameter (rows without one always exist).
 bool effectsFieldPresent(const EffectsField& field, int typeValue);
@@ -80,5 +82,7 @@ std::optional<FieldRow> effectsRow(int config, int param, int typeValue);
 EditAddress effectsEditAddress(const EffectsAddress& address);
 // The configuration itself: effects mode, function 2, page 0, pot 0, on the given channel.
 EditAddress effectsConfigEditAddress(int channel);
+// Whether `at` is that configuration change (on any bus).
+bool isEffectsConfigAddress(const EffectsAddress& at);
 
 }  // namespace pw

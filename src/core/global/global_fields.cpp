@@ -86,6 +86,14 @@ const FieldRow* globalField(int field) {
   return &Fields[field - 1];
 }
 
+int globalFieldAt(const PanelAddress& at) {
+  // Keyboard Curve (field 4) and MIDI Out (field 19) are both listed at page 1, pot 1. Page 1 is the instrument's
+  // keyboard page, whose four pots are scale, curve, transpose and mode (fields 3..6), so the instrument reads an
+  // edit there as Keyboard Curve: the first row in field order wins, and MIDI Out cannot be changed by an edit.
+  const FieldRow* row = fieldRowAt(GlobalFields(), at);
+  return row ? row->number : 0;
+}
+
 std::optional<EditAddress> globalEditAddress(int field) {
   const FieldRow* f = globalField(field);
   if (!f || !f->address) return std::nullopt;

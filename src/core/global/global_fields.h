@@ -36,6 +36,8 @@ enum : int {
 std::span<const FieldRow> GlobalFields();
 // The row of field 1..19, or nullptr.
 const FieldRow* globalField(int field);
+// The field that an edit at `at` changes, or 0 when no field lives there.
+int globalFieldAt(const PanelAddress& at);
 
 // The complete edit address of a field; nullopt for fields that are never sent and numbers outside 1..19.
 std::optional<EditAddress> globalEditAddress(int field);

@@ -88,6 +88,8 @@ const FieldRow* mixChannelField(int param) {
   return &ChannelFields[static_cast<std::size_t>(param - MixParamFirst)];
 }
 
+const FieldRow* mixChannelFieldAt(const PanelAddress& at) { return fieldRowAt(ChannelFields, at); }
+
 const FieldRow& MixFxProgramChannelField() { return FxProgramChannel; }
 const FieldRow& MixFxChannelField() { return FxChannel; }
 
@@ -104,6 +106,11 @@ std::optional<EditAddress> mixEditAddress(int param, int channel) {
                      .page = f->address->page,
                      .pot = f->address->pot,
                      .channel = channel};
+}
+
+bool isMixNameCharAddress(const PanelAddress& at) {
+  const PanelAddress first = mixNameCharAddress(0);
+  return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < MixNameLength;
 }
 
 }  // namespace pw

@@ -53,6 +53,8 @@ inline constexpr int MixChannelBits = 64;
 std::span<const FieldRow> MixChannelFields();
 // The row of a parameter 13..31, or nullptr.
 const FieldRow* mixChannelField(int param);
+// The channel field that a mix edit at `at` changes, or nullptr.
+const FieldRow* mixChannelFieldAt(const PanelAddress& at);
 
 // The mix-wide fields (bits from the start of the mix), sent in mix mode on the current channel.
 const FieldRow& MixFxProgramChannelField();
@@ -62,6 +64,8 @@ const FieldRow& MixFxChannelField();
 BitField mixNameCharField(int k);
 // Live rename: one edit per position, function 6, page = position, pot 0, value = code - 32.
 PanelAddress mixNameCharAddress(int k);
+// Whether `at` is one character of the mix name (its position is the page).
+bool isMixNameCharAddress(const PanelAddress& at);
 
 // The complete edit address of a channel field on a channel; nullopt for a number outside 13..31.
 std::optional<EditAddress> mixEditAddress(int param, int channel);

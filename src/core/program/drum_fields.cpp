@@ -66,4 +66,6 @@ static_assert(drumStartBit(DrumCount) == DrumKitEnableField.start);
 
 std::span<const FieldRow, DrumFieldsPerDrum> DrumFieldTable() { return kDrumFields; }
 
+const FieldRow* drumRowAt(const PanelAddress& at) { return fieldRowAt(kDrumFields, at); }
+
 }  // namespace pw

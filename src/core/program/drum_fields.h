@@ -30,5 +30,7 @@ std::span<const FieldRow, DrumFieldsPerDrum> DrumFieldTable();
 inline const FieldRow& DrumField(int number) {
   return DrumFieldTable()[static_cast<std::size_t>(number - FirstDrumField)];
 }
+// The drum field that a program edit at `at` changes in a drum kit, or nullptr.
+const FieldRow* drumRowAt(const PanelAddress& at);
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 // the Sound's mode, so every address here is chosen by the mode the Sound is in (or is going to).
 // The sender (the parameter-edit operations) and the receiver (the virtual instrument) both read these.
 
+#include "core/program/program_record.h"
 #include "core/sysex/edit_message.h"
 
 namespace pw {
@@ -26,6 +27,11 @@ inline constexpr int NormalSoundNameFunction = 8;
 inline constexpr int DrumKitNameFunction = 7;
 constexpr PanelAddress programNameCharAddress(int position, bool drumKit) {
   return {.function = drumKit ? DrumKitNameFunction : NormalSoundNameFunction, .page = position, .pot = 0};
+}
+// Whether `at` is one character of the program name (its position is the page).
+constexpr bool isProgramNameCharAddress(const PanelAddress& at, bool drumKit) {
+  const PanelAddress first = programNameCharAddress(0, drumKit);
+  return at.function == first.function && at.pot == first.pot && at.page >= 0 && at.page < ProgramNameLength;
 }
 
 }  // namespace pw

@@ -271,4 +271,6 @@ std::span<const FieldRow, SoundFieldCount> SoundFieldTable() { return kSoundFiel
 
 bool sentBySoundParam(const FieldRow& row) { return row.address && *row.address != PanelAddress{}; }
 
+const FieldRow* soundRowAt(const PanelAddress& at) { return fieldRowAt(kSoundFields, at); }
+
 }  // namespace pw

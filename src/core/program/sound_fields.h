@@ -28,4 +28,8 @@ inline const FieldRow& SoundField(int number) { return SoundFieldTable()[static_
 // Whether Send_SoundParam sends a change of the field: it has an address of its own that is not all zero.
 bool sentBySoundParam(const FieldRow& row);
 
+// The field of a normal Sound that a program edit at `at` changes (the all-zero address is the wave group's), or
+// nullptr where none lives.
+const FieldRow* soundRowAt(const PanelAddress& at);
+
 }  // namespace pw

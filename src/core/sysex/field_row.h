@@ -146,4 +146,11 @@ struct FieldRow {
   constexpr int firstNegativeCode() const { return negativeFrom > 0 ? negativeFrom : 1 << (width - 1); }
 };
 
+// The first row of `rows` whose live edit is sent at `at`, or nullptr: how an edit is read back to its field.
+constexpr const FieldRow* fieldRowAt(std::span<const FieldRow> rows, const PanelAddress& at) {
+  for (const FieldRow& row : rows)
+    if (row.address == at) return &row;
+  return nullptr;
+}
+
 }  // namespace pw
