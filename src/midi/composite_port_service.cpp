@@ -92,6 +92,12 @@ std::unique_ptr<MidiInputPort> CompositePortService::openInput(int entry, InputH
   return place->part->openInput(place->entry, std::move(handlers));
 }
 
+void CompositePortService::setDevicesChanged(std::function<void()> changed) {
+  for (PortService* part : parts_) {
+    part->setDevicesChanged(changed);
+  }
+}
+
 std::string CompositePortService::problem() const {
   std::string all;
   for (const PortService* part : parts_) {

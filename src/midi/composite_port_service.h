@@ -23,6 +23,7 @@ class CompositePortService final : public PortService {
   std::unique_ptr<MidiInputPort> openInput(int entry, InputHandlers handlers) override;
   // The parts' problems, one per line.
   std::string problem() const override;
+  void setDevicesChanged(std::function<void()> changed) override;
 
  private:
   struct Place {

@@ -14,11 +14,13 @@ constexpr const char* SystemDefaultOutput = "System default";
 
 constexpr Byte FilteredWhileOpen[] = {TimingTick, ActiveSensing, TimingClock};
 
-bool inList(int index, const std::vector<std::string>& list) {
+}  // namespace
+
+bool MidiLink::inList(int index, const std::vector<std::string>& list) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
-}  // namespace
+// ---- Ports.
 
 std::string portTag(PortRole role) {
   switch (role) {
@@ -30,12 +32,21 @@ std::string portTag(PortRole role) {
 }
 
 MidiLink::MidiLink(PortService& ports, Scheduler& scheduler, MidiLinkState& state)
-    : ports_(ports), state_(state), qsInput_(scheduler), externalInput_(scheduler), delayedSend_(scheduler) {
+    : ports_(ports),
+      state_(state),
+      monitor_(scheduler),
+      deviceWatch_(scheduler),
+      qsInput_(scheduler),
+      externalInput_(scheduler),
+      delayedSend_(scheduler) {
   qsInput_.MessagesArrived = [this] { Intake_QsInput(); };
   externalInput_.MessagesArrived = [this] { Intake_ExternalInput(); };
 }
 
-MidiLink::~MidiLink() { Close_Ports(); }
+MidiLink::~MidiLink() {
+  Stop_WatchingDevices();
+  Close_Ports();
+}
 
 void MidiLink::show(const std::string& text) {
   if (ShowMessage) {
@@ -57,46 +68,36 @@ void MidiLink::refreshLists() {
   listsRead_ = true;
 }
 
-void MidiLink::Fill_DeviceLists() {
-  refreshLists();
-  if (const std::string problem = ports_.problem(); !problem.empty()) {
-    show(problem);
-  }
-  if (!inList(state_.ExternalInDevice, inputDevices_)) {
-    state_.ExternalInEnabled = false;
-  }
-  // With an empty list there is no entry 0 to name; the service's problem text has said why.
-  if (!inList(state_.MidiInQsDevice, inputDevices_)) {
-    state_.MidiInQsDevice = 0;
-    if (!inputDevices_.empty()) {
-      show("Midi IN Interface not set! Default to " + inputDevices_[0]);
-    }
-  }
-  if (!inList(state_.MidiOutQsDevice, outputDevices_)) {
-    state_.MidiOutQsDevice = 0;
-    if (!outputDevices_.empty()) {
-      show("Midi OUT Interface not set! Default to " + outputDevices_[0]);
-    }
-  }
-  Open_Ports();
-}
-
 void MidiLink::Open_Ports() {
   Close_Ports();
   if (!listsRead_) {
     refreshLists();
   }
-  if (state_.ExternalInDevice == state_.MidiInQsDevice) {
+  // A device that is missing keeps its old position, which may well be the other input's now.
+  if (state_.ExternalInDevice == state_.MidiInQsDevice && !IsMissing(PortRole::ExternalInput) &&
+      !IsMissing(PortRole::QsInput)) {
     state_.ExternalInEnabled = false;
   }
-  if (state_.MidiInQsEnabled) {
-    openInput(PortRole::QsInput, state_.MidiInQsDevice);
+  for (const PortRole role : AllPortRoles) {
+    if (enabledOf(role) && !IsMissing(role)) {
+      openPort(role);
+    }
   }
-  if (state_.ExternalInEnabled) {
-    openInput(PortRole::ExternalInput, state_.ExternalInDevice);
-  }
-  if (state_.MidiOutQsEnabled) {
+}
+
+void MidiLink::openPort(PortRole role) {
+  if (role == PortRole::QsOutput) {
     openOutput(state_.MidiOutQsDevice);
+  } else {
+    openInput(role, deviceOf(role));
+  }
+}
+
+void MidiLink::closePort(PortRole role) {
+  if (role == PortRole::QsOutput) {
+    closeOutput();
+  } else {
+    closeInput(role);
   }
 }
 
@@ -125,15 +126,21 @@ void MidiLink::openInput(PortRole role, int device) {
   if (!inList(device, inputDevices_)) {
     return;  // no such device: only possible with an empty list, which the user has been told about
   }
+  // The port is meant for this device from now on, whether it opens or not.
+  nameOf(role) = inputDevices_[static_cast<std::size_t>(device)];
   MidiInputQueue& queue = queueOf(role);
   for (const Byte status : FilteredWhileOpen) {
     queue.SetFilter(status, true);
   }
   InputHandlers handlers;
-  handlers.message = [this, role](MidiMessage message) { queueOf(role).Receive(std::move(message)); };
+  handlers.message = [this, role](MidiMessage message) {
+    recordIn(role, message);
+    queueOf(role).Receive(std::move(message));
+  };
   handlers.error = [this, role](const std::string& text) { reportPortError(role, text); };
   try {
     inputOf(role) = ports_.openInput(device, std::move(handlers));
+    openedOn_[index(role)] = nameOf(role);
   } catch (const std::exception&) {
     inputOf(role).reset();
     queue.ClearFilters();
@@ -147,6 +154,7 @@ void MidiLink::closeInput(PortRole role) {
     return;
   }
   port.reset();
+  openedOn_[index(role)].clear();
   MidiInputQueue& queue = queueOf(role);
   queue.ClearFilters();
   queue.Clear();  // what a closed port had received belongs to a session that has ended
@@ -156,16 +164,30 @@ void MidiLink::openOutput(int device) {
   if (!inList(device, outputDevices_)) {
     return;
   }
+  state_.MidiOutQsName = outputDevices_[static_cast<std::size_t>(device)];
   try {
     qsOutput_ =
         ports_.openOutput(device, [this](const std::string& text) { reportPortError(PortRole::QsOutput, text); });
+    openedOn_[index(PortRole::QsOutput)] = state_.MidiOutQsName;
   } catch (const std::exception&) {
     qsOutput_.reset();
     reportCannotSet(PortRole::QsOutput);
   }
 }
 
-void MidiLink::closeOutput() { qsOutput_.reset(); }
+void MidiLink::closeOutput() {
+  qsOutput_.reset();
+  openedOn_[index(PortRole::QsOutput)].clear();
+}
+
+bool MidiLink::portConnected(PortRole role) const {
+  switch (role) {
+    case PortRole::QsOutput: return qsOutput_ && qsOutput_->connected();
+    case PortRole::QsInput: return qsInputPort_ && qsInputPort_->connected();
+    case PortRole::ExternalInput: return externalInputPort_ && externalInputPort_->connected();
+  }
+  return false;
+}
 
 void MidiLink::reportCannotSet(PortRole role) { show(portTag(role) + NewLine + CannotSet); }
 
@@ -185,6 +207,7 @@ void MidiLink::SendShort(Byte status, Byte data1, Byte data2, Delivery delivery)
   if (!qsOutput_ || bytes.empty()) {
     return;
   }
+  recordOut(bytes);
   try {
     qsOutput_->send(bytes);
   } catch (const std::exception& error) {
@@ -204,6 +227,7 @@ void MidiLink::SendSysEx(ByteView message, Delivery delivery) {
   if (!qsOutput_ || message.empty()) {
     return;
   }
+  recordOut(message);
   try {
     qsOutput_->send(message);
   } catch (const std::exception& error) {
@@ -214,6 +238,25 @@ void MidiLink::SendSysEx(ByteView message, Delivery delivery) {
 void MidiLink::SendSysExDelayed(Bytes message, Milliseconds delay) {
   delayedMessage_ = std::move(message);
   delayedSend_.startOneShot(delay, [this] { SendSysEx(delayedMessage_); });
+}
+
+void MidiLink::recordOut(ByteView message) {
+  monitor_.record(MonitorDirection::Out, PortRole::QsOutput, openedOn_[index(PortRole::QsOutput)], message);
+}
+
+void MidiLink::recordIn(PortRole role, const MidiMessage& message) {
+  // What the input's filters keep out (clock, active sensing) is no part of the conversation.
+  if (!monitor_.recording() || queueOf(role).IsFiltered(message.status)) {
+    return;
+  }
+  if (message.isSysEx()) {
+    monitor_.record(MonitorDirection::In, role, openedOn_[index(role)], message.sysex);
+    return;
+  }
+  const std::array<Byte, 3> bytes{message.status, message.data1, message.data2};
+  const int length = shortMessageLength(message.status);
+  monitor_.record(MonitorDirection::In, role, openedOn_[index(role)],
+                  ByteView(bytes.data(), static_cast<std::size_t>(length > 0 ? length : 1)));
 }
 
 void MidiLink::SetInputEventsEnabled(bool enabled) {

@@ -4,6 +4,7 @@
 // one instance and lends it to MidiLink; windows change it directly.
 
 #include <array>
+#include <string>
 
 #include "core/util/bytes.h"
 
@@ -30,6 +31,11 @@ struct MidiLinkState {
   bool ExternalInEnabled = false;
   bool MidiInQsEnabled = false;
   bool MidiOutQsEnabled = false;
+  // The names of the chosen devices beside their list positions: at start-up and whenever the lists change, a port
+  // is found again by its name. Empty where no name is known (a settings file written before names were kept).
+  std::string ExternalInName;
+  std::string MidiInQsName;
+  std::string MidiOutQsName;
 
   // Channel for notes forwarded from the external keyboard: entry PlayChannelSelect (0..2) of PlayChannel (0..15),
   // unless the keyboard's own channel is kept.

@@ -36,11 +36,15 @@ class MidiOutputPort {
   // One complete message: a SysEx string F0..F7 or the bytes of a short message. Returns at once; messages leave
   // whole and in call order.
   virtual void send(ByteView message) = 0;
+  // False once the connection to the device has broken although a device of its name is listed (it went away and
+  // came back): the port must be opened again to reach it.
+  virtual bool connected() const { return true; }
 };
 
 class MidiInputPort {
  public:
   virtual ~MidiInputPort() = default;  // stops and closes the port; no handler runs afterwards
+  virtual bool connected() const { return true; }
 };
 
 class PortService {
@@ -59,6 +63,10 @@ class PortService {
   // Why the service has no devices at all (no MIDI system on this machine, ...), told to the user once when the
   // lists are filled; empty when all is well.
   virtual std::string problem() const { return {}; }
+
+  // Called (on the owner's thread) when the service learns that devices have come or gone, for services that are
+  // told; an empty function stops it. Others are simply asked for their lists again from time to time.
+  virtual void setDevicesChanged(std::function<void()> /*changed*/) {}
 };
 
 }  // namespace pw

@@ -2,6 +2,7 @@
 // A port service for tests: fixed device lists, a journal of what was opened, closed and sent, opens that can be
 // made to fail, and a way to make an open input receive a message or report an error.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,8 @@ class FakePortService final : public PortService {
   std::set<int> failingInputs;
   bool listsThrow = false;
   std::string problemText;
+  bool connectionsBroken = false;  // every open port has lost its device (it went away and came back)
+  std::function<void()> devicesChanged;
 
   std::vector<std::string> journal;  // "open in 1", "close in 1", "open out 2", "close out 2"
   std::vector<Bytes> sent;
@@ -32,6 +35,7 @@ class FakePortService final : public PortService {
   }
   std::vector<std::string> inputNames() override { return inputs; }
   std::string problem() const override { return problemText; }
+  void setDevicesChanged(std::function<void()> changed) override { devicesChanged = std::move(changed); }
 
   std::unique_ptr<MidiOutputPort> openOutput(int entry, PortErrorHandler onError) override {
     if (failingOutputs.count(entry)) {
@@ -78,6 +82,7 @@ class FakePortService final : public PortService {
     Output(FakePortService& service, int entry) : service_(service), entry_(entry) {}
     ~Output() override { service_.journal.push_back("close out " + std::to_string(entry_)); }
     void send(ByteView message) override { service_.sent.emplace_back(message.begin(), message.end()); }
+    bool connected() const override { return !service_.connectionsBroken; }
 
    private:
     FakePortService& service_;
@@ -90,6 +95,7 @@ class FakePortService final : public PortService {
       service_.openInputs_.erase(entry_);
       service_.journal.push_back("close in " + std::to_string(entry_));
     }
+    bool connected() const override { return !service_.connectionsBroken; }
 
    private:
     FakePortService& service_;
