@@ -460,6 +460,17 @@ void ReceivePool::cancel() {
   Close();
 }
 
+void ReceivePool::Stop_PortLost(const std::string& device) {
+  if (PoolKind == PoolIdle) {
+    return;
+  }
+  const auto arrived = std::count(itemStatus_.begin(), itemStatus_.end(), ItemStatus::Received);
+  cancel();
+  session_.ui().Show_Message("The MIDI port \"" + device + "\" has gone: the receive has stopped." + NEWLINE +
+                             std::to_string(arrived) + " items had arrived; they are kept, and the bank tables and " +
+                             "files are as they were.");
+}
+
 void ReceivePool::Close() {
   if (PoolKind != PoolIdle && !PoolComplete && !partial_) {
     keepPartial();  // the user closed the window while items were missing

@@ -96,6 +96,9 @@ class ReceivePool {
   // The window closes (by the pool when done or cancelled, or by the user): the pool is idle again. A user close
   // while items are still missing keeps what arrived as the partial result.
   void Close();
+  // The MIDI port the items come through (or the requests go out on) has gone: the receive ends with a message,
+  // keeping what arrived as the partial result; no bank table or file has been changed.
+  void Stop_PortLost(const std::string& device);
 
   // The interval slider (1..40, shown as value x 10 " mS") and the default panel.
   void Set_IntervalSlider(int value);

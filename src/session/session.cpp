@@ -5,6 +5,7 @@
 #include "core/models/model_info.h"
 #include "core/models/model_loader.h"
 #include "session/file_failures.h"
+#include "core/settings/port_names_file.h"
 
 namespace pw {
 
@@ -34,6 +35,12 @@ Session::~Session() { ui_.Hold_InputOf(nullptr); }
 
 void Session::wireIntake() {
   link_.ShowMessage = [this](const std::string& text) { ui_.Show_Message(text); };
+  link_.PortLost = [this](PortRole role, const std::string& device) { Port_Lost(role, device); };
+  link_.PortReopened = [this](PortRole role, const std::string& device) {
+    status(" " + portTag(role) + ": \"" + device + "\" is back and open again");
+  };
+  link_.DevicesChanged = [this] { notify(CoreEvent::MidiDevicesChanged); };
+  link_.Monitor().EditContextNow = [this] { return editContext(); };
   link_.Intake.dispatchReceived = [this](Bytes message) { Dispatch_Received(std::move(message)); };
   link_.Intake.poolReceive = [this](Bytes message) { pool_.Pool_Receive(std::move(message)); };
   link_.Intake.showDeviceIdentity = [this](const Bytes& reply) { Show_DeviceIdentity(reply); };
@@ -97,6 +104,10 @@ void Session::applySettings(const Settings& s) {
 bool Session::Read_Settings() {
   if (const std::optional<Settings> read = pw::Read_Settings(paths_.settingsFile, files_)) {
     applySettings(*read);
+    const PortNames names = Read_PortNames(portNamesFileBeside(paths_.settingsFile));
+    state_.Link.ExternalInName = names.ExternalIn;
+    state_.Link.MidiInQsName = names.MidiInQs;
+    state_.Link.MidiOutQsName = names.MidiOutQs;
     return true;
   }
   // The first run: the start values, the model from the user, and a file at once.
@@ -108,6 +119,10 @@ bool Session::Read_Settings() {
 
 void Session::Write_Settings() {
   Tell_FileFailure(ui_, pw::Write_Settings(paths_.settingsFile, currentSettings(), files_));
+  const MidiLinkState& link = state_.Link;
+  Tell_FileFailure(ui_, Write_PortNames(portNamesFileBeside(paths_.settingsFile),
+                                        {.ExternalIn = link.ExternalInName, .MidiInQs = link.MidiInQsName,
+                                         .MidiOutQs = link.MidiOutQsName}));
 }
 
 void Session::Open_BankCache(int bank) { Tell_FileFailure(ui_, banks_.Open_BankCache(bank)); }
@@ -241,6 +256,23 @@ void Session::MidiSetup_Stop() {
   All_NotesOff();
   link_.Close_Ports();
   Send_DeviceInquiry(InquiryTarget::Setup);
+}
+
+void Session::Port_Lost(PortRole role, const std::string& device) {
+  status(" " + portTag(role) + ": \"" + device + "\" has gone");
+  // Without the QS ports a bank receive cannot go on.
+  if (role != PortRole::ExternalInput) {
+    pool_.Stop_PortLost(device);
+  }
+}
+
+EditContext Session::editContext() const {
+  EditContext context;
+  for (int sound = 0; sound < SoundCount; ++sound) {
+    context.drumKit[static_cast<std::size_t>(sound)] = program_.isDrumKit(sound);
+  }
+  context.effectsConfig = state_.EffectsShownConfig;
+  return context;
 }
 
 void Session::Shutdown() {

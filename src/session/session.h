@@ -135,6 +135,10 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // device who it is) and "Stop".
   void MidiSetup_Start() override;
   void MidiSetup_Stop();
+  // A QS port's device has gone: the status line says so and a bank receive that needs it ends.
+  void Port_Lost(PortRole role, const std::string& device);
+  // What the meaning of an edit depends on: the Sounds that are drum kits, the effects configuration shown.
+  EditContext editContext() const;
 
   // ---- Requests and receive dispatch.
   void Request_Dump(RequestKind kind, int number = 0, bool toPool = false) override;

@@ -49,6 +49,7 @@ enum class CoreEvent {
   CaptionChanged,       // the main, MIDI setup or global settings caption changed
   ClipboardChanged,     // an item clipboard took a new entry
   ChannelSelected,      // CurrentChannel is another mix channel
+  MidiDevicesChanged,   // a MIDI device came or went: the MIDI setup lists are new
 };
 
 class UserInterface {
