@@ -36,7 +36,9 @@ class OtherDevice final : public PortService {
 class Unpluggable final : public PortService {
  public:
   explicit Unpluggable(PortService& inner) : inner_(inner) {}
-  std::vector<std::string> outputNames() override { return plugged ? inner_.outputNames() : std::vector<std::string>{}; }
+  std::vector<std::string> outputNames() override {
+    return plugged ? inner_.outputNames() : std::vector<std::string>{};
+  }
   std::vector<std::string> inputNames() override { return plugged ? inner_.inputNames() : std::vector<std::string>{}; }
   std::unique_ptr<MidiOutputPort> openOutput(int entry, PortErrorHandler onError) override {
     if (!plugged) throw PortFailure("unplugged");
@@ -119,8 +121,10 @@ TEST_F(PortChoiceTest, AMissingInstrumentIsToldAndNoOtherDeviceIsOpenedInItsPlac
   EXPECT_FALSE(second->link().IsOpen(PortRole::QsInput));
   EXPECT_FALSE(second->link().IsOpen(PortRole::QsOutput));
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0], "The MIDI device \"Virtual QS\" is not there.\r\nMidi In - QS Sysex stays closed until it is back.");
-  EXPECT_EQ(ui.messages[1], "The MIDI device \"Virtual QS\" is not there.\r\nMidi Out - QS Sysex stays closed until it is back.");
+  EXPECT_EQ(ui.messages[0],
+            "The MIDI device \"Virtual QS\" is not there.\r\nMidi In - QS Sysex stays closed until it is back.");
+  EXPECT_EQ(ui.messages[1],
+            "The MIDI device \"Virtual QS\" is not there.\r\nMidi Out - QS Sysex stays closed until it is back.");
 }
 
 TEST_F(PortChoiceTest, APortThatGoesDuringABankReceiveEndsItAndChangesNoTableThenOpensAgain) {

@@ -76,6 +76,8 @@ bool Application::Start() {
                          [this] {
                            buildPorts();
                            chooseVirtualInstrumentWhenUnconfigured();
+                           // Real devices come and go; the virtual instrument is there for as long as the program.
+                           if (realPorts_) session_->link().Watch_Devices();
                          },
                      .showFirstWindow = [this](std::function<void()> rest) { showMainWindow(std::move(rest)); }});
   return outcome != StartupOutcome::Declined;

@@ -2,6 +2,7 @@
 
 #include "gui/banks/bank_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
+#include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
@@ -18,6 +19,7 @@ void registerAllWindows(Shell& shell) {
   registerSoundEditor(shell);
   registerSoundEditingWindows(shell);
   registerMixFxGlobalWindows(shell);
+  registerMidiMonitor(shell);
 }
 
 }  // namespace pw::gui

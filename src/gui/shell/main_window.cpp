@@ -411,6 +411,8 @@ void MainWindow::buildMidiMenu() {
   addOpener(m, QStringLiteral("Global Settings"), "mnuGlobalSettings", QKeySequence(QStringLiteral("Ctrl+G")),
             windows::GlobalSettings);
   addOpener(m, QStringLiteral("Last Command..."), "mnuLastCommand", {}, windows::LastCommand);
+  addOpener(m, QStringLiteral("MIDI M&onitor"), "mnuMidiMonitor", QKeySequence(QStringLiteral("Ctrl+Shift+M")),
+            windows::MidiMonitor);
 }
 
 void MainWindow::buildOptionsMenu() {

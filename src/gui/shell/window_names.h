@@ -24,6 +24,7 @@ inline const QString BankTransmit = QStringLiteral("QSTran");
 inline const QString BankReceive = QStringLiteral("RecPss");
 inline const QString Troubleshooting = QStringLiteral("Troubl");
 inline const QString TroubleMessage = QStringLiteral("TrbMes");
+inline const QString MidiMonitor = QStringLiteral("MidiMonitor");
 
 // Sound editing.
 inline const QString ProgramPanel = QStringLiteral("A_Prg");

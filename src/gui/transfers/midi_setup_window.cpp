@@ -42,12 +42,15 @@ QCheckBox* makeEnableBox(const QString& name, const QString& tip, QWidget* paren
   return box;
 }
 
-void fillList(QComboBox* list, const std::vector<std::string>& names, int chosen) {
+// A device that is not there shows by its name, with no entry chosen: no other device stands in for it.
+void fillList(QComboBox* list, const std::vector<std::string>& names, const MidiLink& link, PortRole role, int chosen) {
   list->clear();
   for (const std::string& name : names) {
     list->addItem(qText(name));
   }
-  list->setCurrentIndex(chosen >= 0 && chosen < list->count() ? chosen : -1);
+  const bool missing = link.IsMissing(role);
+  list->setPlaceholderText(missing ? qText(link.DeviceName(role)) + QStringLiteral(" (not there)") : QString());
+  list->setCurrentIndex(!missing && chosen >= 0 && chosen < list->count() ? chosen : -1);
 }
 
 }  // namespace
@@ -65,6 +68,7 @@ MidiSetupWindow::MidiSetupWindow(Shell shell, QWidget* parent)
         // A troubleshooting fix may have enabled a port and pressed Start for the user.
         fillEnableBoxes();
         break;
+      case CoreEvent::MidiDevicesChanged: refillLists(); break;
       default: break;
     }
   });
@@ -160,11 +164,27 @@ void MidiSetupWindow::fill() {
   const MidiLink& link = shell_.session.link();
   const MidiLinkState& ports = shell_.session.state().Link;
   const FillGuard filling(shell_.session.state().Fill);
-  fillList(qsIn_, link.InputDevices(), ports.MidiInQsDevice);
-  fillList(qsOut_, link.OutputDevices(), ports.MidiOutQsDevice);
-  fillList(externalIn_, link.InputDevices(), ports.ExternalInDevice);
+  fillList(qsIn_, link.InputDevices(), link, PortRole::QsInput, ports.MidiInQsDevice);
+  fillList(qsOut_, link.OutputDevices(), link, PortRole::QsOutput, ports.MidiOutQsDevice);
+  fillList(externalIn_, link.InputDevices(), link, PortRole::ExternalInput, ports.ExternalInDevice);
   keepChannel_->setChecked(ports.KeepExternalChannel);
   fillEnableBoxes();
+  shownChoice_ = {qsIn_->currentIndex(), qsOut_->currentIndex(), externalIn_->currentIndex()};
+}
+
+void MidiSetupWindow::refillLists() {
+  // A device came or went: the lists are new, and a choice made but not yet started stays as the user left it.
+  const QString choices[] = {qsIn_->currentText(), qsOut_->currentText(), externalIn_->currentText()};
+  const bool changed[] = {qsIn_->currentIndex() != shownChoice_[0], qsOut_->currentIndex() != shownChoice_[1],
+                          externalIn_->currentIndex() != shownChoice_[2]};
+  fill();
+  QComboBox* lists[] = {qsIn_, qsOut_, externalIn_};
+  const FillGuard filling(shell_.session.state().Fill);
+  for (int i = 0; i < 3; ++i) {
+    if (changed[i] && lists[i]->findText(choices[i]) >= 0) {
+      lists[i]->setCurrentIndex(lists[i]->findText(choices[i]));
+    }
+  }
 }
 
 void MidiSetupWindow::fillEnableBoxes() {
@@ -176,11 +196,11 @@ void MidiSetupWindow::fillEnableBoxes() {
 }
 
 void MidiSetupWindow::storeListChoices() {
-  // An empty list has no choice to store: the saved device stays as it was.
-  MidiLinkState& ports = shell_.session.state().Link;
-  if (qsIn_->currentIndex() >= 0) ports.MidiInQsDevice = qsIn_->currentIndex();
-  if (qsOut_->currentIndex() >= 0) ports.MidiOutQsDevice = qsOut_->currentIndex();
-  if (externalIn_->currentIndex() >= 0) ports.ExternalInDevice = externalIn_->currentIndex();
+  // An empty list, or a device that is not there, has no choice to store: the saved device stays as it was.
+  MidiLink& link = shell_.session.link();
+  if (qsIn_->currentIndex() >= 0) link.Choose_Device(PortRole::QsInput, qsIn_->currentIndex());
+  if (qsOut_->currentIndex() >= 0) link.Choose_Device(PortRole::QsOutput, qsOut_->currentIndex());
+  if (externalIn_->currentIndex() >= 0) link.Choose_Device(PortRole::ExternalInput, externalIn_->currentIndex());
 }
 
 void MidiSetupWindow::storeEnableStates() {

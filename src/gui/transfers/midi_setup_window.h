@@ -5,6 +5,7 @@
 // becomes the caption. The window has no close box: "Exit" keeps the enable boxes (without writing them) and hides.
 
 #include <QDialog>
+#include <array>
 
 #include "gui/shell/shell.h"
 
@@ -37,6 +38,7 @@ class MidiSetupWindow final : public QDialog {
   void build();
   void fill();
   void fillEnableBoxes();
+  void refillLists();
   void onActivated();
   void storeListChoices();
   void storeEnableStates();
@@ -53,6 +55,7 @@ class MidiSetupWindow final : public QDialog {
   QPushButton* stop_;
   QPushButton* start_;
   QLabel* help_;  // Label5
+  std::array<int, 3> shownChoice_{-1, -1, -1};  // the entries fill() chose in the three lists
 };
 
 }  // namespace pw::gui
