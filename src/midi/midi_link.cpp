@@ -82,6 +82,8 @@ void MidiLink::Open_Ports() {
     if (enabledOf(role) && !IsMissing(role)) {
       openPort(role);
     }
+    // A device that is not there yet is opened when it comes.
+    reopen_[index(role)] = enabledOf(role) && IsMissing(role);
   }
 }
 
@@ -102,6 +104,7 @@ void MidiLink::closePort(PortRole role) {
 }
 
 void MidiLink::Close_Ports() {
+  reopen_ = {};
   closeInput(PortRole::ExternalInput);
   closeInput(PortRole::QsInput);
   closeOutput();
@@ -189,7 +192,11 @@ bool MidiLink::portConnected(PortRole role) const {
   return false;
 }
 
-void MidiLink::reportCannotSet(PortRole role) { show(portTag(role) + NewLine + CannotSet); }
+void MidiLink::reportCannotSet(PortRole role) {
+  if (!quietOpen_) {
+    show(portTag(role) + NewLine + CannotSet);
+  }
+}
 
 void MidiLink::reportPortError(PortRole role, const std::string& platformText) {
   const std::string tag = role == PortRole::QsInput ? std::string("MIDI IN QS. - ") : portTag(role);

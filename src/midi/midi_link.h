@@ -145,6 +145,8 @@ class MidiLink {
   bool listsRead_ = false;
   std::array<bool, 3> missing_{};          // per PortRole: the named device is not in the list
   std::array<std::string, 3> openedOn_{};  // per PortRole: the device an open port was opened on
+  std::array<bool, 3> reopen_{};           // per PortRole: open the port as soon as its device is there
+  bool quietOpen_ = false;                 // a port that cannot be opened yet is tried again, not reported
   MidiMonitor monitor_;
   SingleTimer deviceWatch_;
   bool watching_ = false;

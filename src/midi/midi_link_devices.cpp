@@ -137,22 +137,28 @@ void MidiLink::followDevice(PortRole role) {
   if (nameOf(role).empty()) {
     return;  // a choice by position only: nothing to follow
   }
-  bool comesBack = IsMissing(role);
   findByName(role, false);
   if (IsOpen(role) && (IsMissing(role) || openedOn_[index(role)] != nameOf(role) || !portConnected(role))) {
     // Gone, or gone and back again under a new address or with the connection broken.
     const std::string device = openedOn_[index(role)];
     closePort(role);
-    comesBack = !IsMissing(role);
+    reopen_[index(role)] = enabledOf(role);
     if (PortLost) {
       PortLost(role, device);
     }
   }
   const bool takenByQsInput = role == PortRole::ExternalInput && state_.ExternalInDevice == state_.MidiInQsDevice &&
                               !IsMissing(PortRole::QsInput);
-  if (comesBack && !IsMissing(role) && enabledOf(role) && !IsOpen(role) && !takenByQsInput) {
-    openPort(role);
-    if (IsOpen(role) && PortReopened) {
+  if (!reopen_[index(role)] || IsMissing(role) || !enabledOf(role) || IsOpen(role) || takenByQsInput) {
+    return;
+  }
+  // A device that has only just appeared may not take connections yet: it is tried again at the next look.
+  quietOpen_ = true;
+  openPort(role);
+  quietOpen_ = false;
+  if (IsOpen(role)) {
+    reopen_[index(role)] = false;
+    if (PortReopened) {
       PortReopened(role, nameOf(role));
     }
   }

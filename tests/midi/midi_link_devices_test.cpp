@@ -127,6 +127,44 @@ TEST_F(DevicesTest, ADeviceThatWentAndCameBackBetweenTwoLooksIsConnectedAgain) {
   EXPECT_TRUE(ports.journal.empty());
 }
 
+TEST_F(DevicesTest, ADeviceThatCannotBeOpenedTheMomentItAppearsIsTriedAgainQuietly) {
+  openAll();
+  link.Watch_Devices();
+  ports.inputs = {"Cable B", "Cable C"};
+  lookAgain();
+  ports.inputs = {"Cable A", "Cable B", "Cable C"};
+  ports.failingInputs = {0};
+  lookAgain();
+  EXPECT_FALSE(link.IsOpen(PortRole::QsInput));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ports.failingInputs.clear();
+  lookAgain();
+  EXPECT_TRUE(link.IsOpen(PortRole::QsInput));
+  EXPECT_EQ(events.back(), "reopened Midi In - QS Sysex Cable A");
+}
+
+TEST_F(DevicesTest, AfterStopNoPortIsOpenedBehindTheUsersBack) {
+  openAll();
+  link.Watch_Devices();
+  ports.inputs = {"Cable B", "Cable C"};
+  lookAgain();
+  link.Close_Ports();  // the MIDI setup's Stop
+  ports.inputs = {"Cable A", "Cable B", "Cable C"};
+  lookAgain();
+  EXPECT_FALSE(link.IsOpen(PortRole::QsInput));
+}
+
+TEST_F(DevicesTest, ADeviceMissingAtStartUpIsOpenedWhenItComes) {
+  chooseCableB();
+  ports.inputs = {"Cable A"};
+  link.Fill_DeviceLists();
+  link.Watch_Devices();
+  ports.inputs = {"Cable A", "Cable B"};
+  lookAgain();
+  EXPECT_TRUE(link.IsOpen(PortRole::QsInput));
+  EXPECT_EQ(state.MidiInQsDevice, 1);
+}
+
 TEST_F(DevicesTest, ADisabledPortStaysClosedWhenItsDeviceComesBack) {
   openAll();
   state.ExternalInEnabled = false;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "midi/rtmidi/output_pacer.h"
+
 namespace pw {
 
 // What pacing needs to know of the server's process cycles.
@@ -24,15 +26,16 @@ class CycleClock {
 };
 
 // Used by one output port's writer thread.
-class JackCyclePacer {
+class JackCyclePacer final : public OutputPacer {
  public:
   static constexpr std::size_t BytesPerCycle = 8192;
   using Sleep = std::function<void(std::chrono::microseconds)>;
 
   explicit JackCyclePacer(std::shared_ptr<const CycleClock> cycles, Sleep sleep = {});
+  std::size_t pieceBytes() const override { return BytesPerCycle; }
   // Waits, if need be, until `bytes` more (at most BytesPerCycle) can be handed to the port. Gives up waiting when
   // `abandon` turns true or the server's cycles have not moved for a while (the server has stopped).
-  void reserve(std::size_t bytes, const std::atomic<bool>& abandon);
+  void reserve(std::size_t bytes, const std::atomic<bool>& abandon) override;
 
  private:
   bool windowOver() const;

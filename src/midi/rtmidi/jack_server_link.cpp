@@ -13,7 +13,8 @@ void quiet(const char*) {}
 
 }  // namespace
 
-std::unique_ptr<JackServerLink> JackServerLink::connect(const std::string& clientName, std::string& whyNot) {
+std::unique_ptr<JackServerLink> JackServerLink::connect(const std::string& clientName, std::string& whyNot,
+                                                       std::function<void()> portsChanged) {
   jack_set_error_function(quiet);
   jack_set_info_function(quiet);
   jack_status_t status{};
@@ -22,7 +23,16 @@ std::unique_ptr<JackServerLink> JackServerLink::connect(const std::string& clien
     whyNot = "no JACK server is running";
     return nullptr;
   }
-  return std::unique_ptr<JackServerLink>(new JackServerLink(client));
+  std::unique_ptr<JackServerLink> link(new JackServerLink(client));
+  if (portsChanged) {
+    // Told by the server only once the client is active; without that the lists are still read from time to time.
+    link->portsChanged_ = std::move(portsChanged);
+    jack_set_port_registration_callback(
+        client, [](jack_port_id_t, int, void* self) { static_cast<JackServerLink*>(self)->portsChanged_(); },
+        link.get());
+    (void)jack_activate(client);
+  }
+  return link;
 }
 
 JackServerLink::~JackServerLink() { jack_client_close(client_); }
@@ -49,6 +59,11 @@ std::vector<std::string> JackServerLink::midiPorts(unsigned long flags) const {
 std::vector<std::string> JackServerLink::midiDestinations() const { return midiPorts(JackPortIsInput); }
 
 std::vector<std::string> JackServerLink::midiSources() const { return midiPorts(JackPortIsOutput); }
+
+bool JackServerLink::connected(const std::string& own, const std::string& other) const {
+  const jack_port_t* port = jack_port_by_name(client_, own.c_str());
+  return port != nullptr && jack_port_connected_to(port, other.c_str()) != 0;
+}
 
 bool JackServerLink::connectPorts(const std::string& source, const std::string& destination) const {
   const int result = jack_connect(client_, source.c_str(), destination.c_str());

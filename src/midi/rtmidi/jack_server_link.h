@@ -1,6 +1,7 @@
 #pragma once
 // The JACK server as the port service sees it, through a client without ports of its own.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ namespace pw {
 // MIDI ports exist, and connecting ports by name (never by a list position, which other programs may shift).
 class JackServerLink final : public CycleClock {
  public:
-  // Null when no server answers; `whyNot` then holds the reason.
-  static std::unique_ptr<JackServerLink> connect(const std::string& clientName, std::string& whyNot);
+  // Null when no server answers; `whyNot` then holds the reason. `portsChanged` is called on a thread of the
+  // server's whenever a port appears or goes away, and must return at once.
+  static std::unique_ptr<JackServerLink> connect(const std::string& clientName, std::string& whyNot,
+                                                 std::function<void()> portsChanged = {});
   ~JackServerLink() override;
   JackServerLink(const JackServerLink&) = delete;
   JackServerLink& operator=(const JackServerLink&) = delete;
@@ -30,11 +33,14 @@ class JackServerLink final : public CycleClock {
   std::vector<std::string> midiSources() const;
   // Connects two ports by full name; false when either is gone.
   bool connectPorts(const std::string& source, const std::string& destination) const;
+  // Whether port `own` is connected to port `other` (full names); false when either is gone.
+  bool connected(const std::string& own, const std::string& other) const;
 
  private:
   std::vector<std::string> midiPorts(unsigned long flags) const;
   explicit JackServerLink(jack_client_t* client) : client_(client) {}
   jack_client_t* client_;
+  std::function<void()> portsChanged_;
 };
 
 }  // namespace pw

@@ -4,11 +4,13 @@
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "midi/rtmidi/jack_pacing.h"
 #include "midi/rtmidi/jack_server_link.h"
 #include "midi/rtmidi/ordered_writer.h"
+#include "midi/rtmidi/wire_rate_pacer.h"
 
 namespace pw {
 
@@ -65,14 +67,17 @@ RtMidi::Api rtMidiApi(RtMidiPortService::Api api) {
 
 }  // namespace
 
+bool RtMidiPortService::JackConnection::intact() const { return server->connected(own, other); }
+
 class RtMidiPortService::Output final : public MidiOutputPort {
  public:
   Output(RtMidiPortService& service, std::unique_ptr<RtMidiPortContext> context, std::unique_ptr<RtMidiOut> out,
-         std::unique_ptr<JackCyclePacer> pacer)
+         std::unique_ptr<OutputPacer> pacer, std::optional<JackConnection> connection)
       : service_(service),
         context_(std::move(context)),
         out_(std::move(out)),
         pacer_(std::move(pacer)),
+        connection_(std::move(connection)),
         writer_([this](const Bytes& message, const std::atomic<bool>& abandon) { transmit(message, abandon); }) {}
 
   ~Output() override {
@@ -82,6 +87,7 @@ class RtMidiPortService::Output final : public MidiOutputPort {
   }
 
   void send(ByteView message) override { writer_.enqueue(Bytes(message.begin(), message.end())); }
+  bool connected() const override { return !connection_ || connection_->intact(); }
 
  private:
   // Writer thread.
@@ -91,7 +97,7 @@ class RtMidiPortService::Output final : public MidiOutputPort {
         out_->sendMessage(message.data(), message.size());
         return;
       }
-      for (const ByteView piece : splitMessage(message, JackCyclePacer::BytesPerCycle)) {
+      for (const ByteView piece : splitMessage(message, pacer_->pieceBytes())) {
         pacer_->reserve(piece.size(), abandon);
         if (abandon) {
           return;
@@ -106,24 +112,28 @@ class RtMidiPortService::Output final : public MidiOutputPort {
   RtMidiPortService& service_;
   std::unique_ptr<RtMidiPortContext> context_;
   std::unique_ptr<RtMidiOut> out_;
-  std::unique_ptr<JackCyclePacer> pacer_;
+  std::unique_ptr<OutputPacer> pacer_;
+  std::optional<JackConnection> connection_;
   OrderedWriter writer_;  // last: stops first, while everything it uses still exists
 };
 
 class RtMidiPortService::Input final : public MidiInputPort {
  public:
-  Input(RtMidiPortService& service, std::unique_ptr<RtMidiPortContext> context, std::unique_ptr<RtMidiIn> in)
-      : service_(service), context_(std::move(context)), in_(std::move(in)) {}
+  Input(RtMidiPortService& service, std::unique_ptr<RtMidiPortContext> context, std::unique_ptr<RtMidiIn> in,
+        std::optional<JackConnection> connection)
+      : service_(service), context_(std::move(context)), in_(std::move(in)), connection_(std::move(connection)) {}
 
   ~Input() override {
     in_.reset();  // no callback runs after this
     service_.openInputs_.erase(context_->port);
   }
+  bool connected() const override { return !connection_ || connection_->intact(); }
 
  private:
   RtMidiPortService& service_;
   std::unique_ptr<RtMidiPortContext> context_;
   std::unique_ptr<RtMidiIn> in_;
+  std::optional<JackConnection> connection_;
 };
 
 RtMidiPortService::RtMidiPortService() : RtMidiPortService(Options{}) {}
@@ -188,7 +198,11 @@ bool RtMidiPortService::tryAlsa(std::string& whyNot) {
 bool RtMidiPortService::tryJack(std::string& whyNot) {
   // Ports are listed and connected through this client, by name: RtMidi's numbered ports may shift between
   // listing and opening while other programs come and go.
-  std::unique_ptr<JackServerLink> server = JackServerLink::connect(clientName_, whyNot);
+  std::unique_ptr<JackServerLink> server =
+      JackServerLink::connect(clientName_, whyNot, [moved = portsMoved_, inbox = inbox_] {
+        moved->store(true);
+        inbox->notify();
+      });
   if (!server) {
     return false;
   }
@@ -201,6 +215,9 @@ void RtMidiPortService::setWakeUp(std::function<void()> wakeUp) { inbox_->setWak
 
 void RtMidiPortService::drainPending() {
   inbox_->draining();
+  if (portsMoved_->exchange(false) && devicesChanged_) {
+    devicesChanged_();
+  }
   // One message per port and pass: a handler may run a nested drain (a modal box's event loop), which then goes
   // on in order where this one stopped.
   for (bool any = true; any;) {
@@ -375,6 +392,7 @@ std::unique_ptr<MidiOutputPort> RtMidiPortService::makeOutput(const std::string&
   }
   auto context = std::make_unique<RtMidiPortContext>(inbox_, nextPortId_++);
   std::unique_ptr<RtMidiOut> out;
+  std::optional<JackConnection> connection;
   try {
     out = std::make_unique<RtMidiOut>(rtMidiApi(api_), clientName_);
     if (isVirtual) {
@@ -382,7 +400,8 @@ std::unique_ptr<MidiOutputPort> RtMidiPortService::makeOutput(const std::string&
     } else if (api_ == Api::Jack) {
       const std::string own = uniquePortName("out");
       out->openVirtualPort(own);
-      connectByName(ownPortIn(jack_->midiSources(), own), target);
+      connection = JackConnection{jack_, ownPortIn(jack_->midiSources(), own), target};
+      connectByName(connection->own, target);
     } else {
       out->openPort(indexOfPort(*out, target), "out");
       if (!out->isPortOpen()) {
@@ -394,11 +413,13 @@ std::unique_ptr<MidiOutputPort> RtMidiPortService::makeOutput(const std::string&
   }
   out->setErrorCallback(onRtMidiError, context.get());
   openOutputs_[context->port] = std::move(onError);
-  std::unique_ptr<JackCyclePacer> pacer;
+  std::unique_ptr<OutputPacer> pacer;
   if (api_ == Api::Jack) {
     pacer = std::make_unique<JackCyclePacer>(jack_);
+  } else {
+    pacer = std::make_unique<WireRatePacer>();
   }
-  return std::make_unique<Output>(*this, std::move(context), std::move(out), std::move(pacer));
+  return std::make_unique<Output>(*this, std::move(context), std::move(out), std::move(pacer), std::move(connection));
 }
 
 std::unique_ptr<MidiInputPort> RtMidiPortService::makeInput(const std::string& source, bool isVirtual,
@@ -409,6 +430,7 @@ std::unique_ptr<MidiInputPort> RtMidiPortService::makeInput(const std::string& s
   auto context = std::make_unique<RtMidiPortContext>(inbox_, nextPortId_++);
   context->ring = std::make_unique<ByteRing>(InputRingBytes);
   std::unique_ptr<RtMidiIn> in;
+  std::optional<JackConnection> connection;
   try {
     in = std::make_unique<RtMidiIn>(rtMidiApi(api_), clientName_);
     // Everything is let in; which status bytes to drop is the owner's choice. The callback is there before the
@@ -420,7 +442,8 @@ std::unique_ptr<MidiInputPort> RtMidiPortService::makeInput(const std::string& s
     } else if (api_ == Api::Jack) {
       const std::string own = uniquePortName("in");
       in->openVirtualPort(own);
-      connectByName(source, ownPortIn(jack_->midiDestinations(), own));
+      connection = JackConnection{jack_, ownPortIn(jack_->midiDestinations(), own), source};
+      connectByName(source, connection->own);
     } else {
       in->openPort(indexOfPort(*in, source), "in");
       if (!in->isPortOpen()) {
@@ -432,7 +455,7 @@ std::unique_ptr<MidiInputPort> RtMidiPortService::makeInput(const std::string& s
   }
   in->setErrorCallback(onRtMidiError, context.get());
   openInputs_[context->port] = InputRecord{std::move(handlers), {}, context.get()};
-  return std::make_unique<Input>(*this, std::move(context), std::move(in));
+  return std::make_unique<Input>(*this, std::move(context), std::move(in), std::move(connection));
 }
 
 }  // namespace pw

@@ -4,7 +4,8 @@
 //
 // RtMidi calls back on its own threads. Those callbacks only leave the bytes in a lock-free ring and have the
 // owner woken; the owner thread calls drainPending(), which reassembles SysEx and runs the port handlers. Sending goes
-// through one writer thread per output port, in call order, paced on JACK so that no burst overflows a process cycle.
+// through one writer thread per output port, in call order and paced: on JACK so that no burst overflows a process
+// cycle, on ALSA at the rate a MIDI cable drains. On JACK the server tells when ports come and go.
 //
 // The service must outlive the ports it opens.
 
@@ -67,6 +68,8 @@ class RtMidiPortService final : public PortService {
   std::vector<std::string> inputNames() override;
   std::unique_ptr<MidiOutputPort> openOutput(int entry, PortErrorHandler onError) override;
   std::unique_ptr<MidiInputPort> openInput(int entry, InputHandlers handlers) override;
+  // Called from drainPending() after the JACK server has told of ports that came or went.
+  void setDevicesChanged(std::function<void()> changed) override { devicesChanged_ = std::move(changed); }
 
   // Ports of our own that other programs connect to ("<client>:<portName>" in their lists).
   std::unique_ptr<MidiInputPort> openVirtualInput(const std::string& portName, InputHandlers handlers);
@@ -75,6 +78,13 @@ class RtMidiPortService final : public PortService {
  private:
   class Output;
   class Input;
+  // A port of ours connected by name to one of another program's, on JACK: whether the connection still stands.
+  struct JackConnection {
+    std::shared_ptr<const JackServerLink> server;
+    std::string own;
+    std::string other;
+    bool intact() const;
+  };
   struct InputRecord {
     InputHandlers handlers;
     SysExReassembler reassembler;
@@ -106,6 +116,8 @@ class RtMidiPortService final : public PortService {
   std::map<int, InputRecord> openInputs_;
   std::map<int, PortErrorHandler> openOutputs_;
   int nextPortId_ = 1;
+  std::shared_ptr<std::atomic<bool>> portsMoved_ = std::make_shared<std::atomic<bool>>(false);
+  std::function<void()> devicesChanged_;
 };
 
 }  // namespace pw
