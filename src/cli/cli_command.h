@@ -64,5 +64,6 @@ extern const Command DupesCommand;
 extern const Command ExportCommand;
 extern const Command BackupCommand;
 extern const Command RestoreCommand;
+extern const Command PortsCommand;
 
 }  // namespace pw::cli

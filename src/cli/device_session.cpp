@@ -10,9 +10,6 @@
 #include "midi/in_process_port_service.h"
 #include "core/util/event_loop.h"
 #include "virtualqs/virtual_qs.h"
-#if PW_CLI_HAS_RTMIDI
-#include "midi/rtmidi/rtmidi_port_service.h"
-#endif
 
 namespace pw::cli {
 
@@ -45,33 +42,15 @@ class TerminalUi final : public HeadlessUserInterface {
   int retries_ = 3;
 };
 
-// The entry of a device list that `name` names: the same text, else the only entry that contains it.
-std::optional<int> entryNamed(const std::vector<std::string>& list, const std::string& name, int from) {
-  for (int i = from; i < static_cast<int>(list.size()); ++i)
-    if (list[static_cast<std::size_t>(i)] == name) return i;
-  std::optional<int> found;
-  for (int i = from; i < static_cast<int>(list.size()); ++i) {
-    if (list[static_cast<std::size_t>(i)].find(name) != std::string::npos) {
-      if (found) return std::nullopt;
-      found = i;
-    }
-  }
-  return found;
-}
-
-std::string listed(const std::vector<std::string>& list) {
-  std::string text;
-  for (const std::string& entry : list) text += "\n  " + entry;
-  return text.empty() ? " (none)" : text;
-}
-
 }  // namespace
 
 struct DeviceSession::Parts {
   EventLoop loop;
   std::filesystem::path folder;
   std::unique_ptr<VirtualQs> virtualQs;
-  std::unique_ptr<PortService> ports;
+  std::unique_ptr<InProcessPortService> virtualPorts;
+  std::unique_ptr<MidiSystems> systems;
+  PortService* ports = nullptr;
   std::unique_ptr<TerminalUi> ui;
 };
 
@@ -81,20 +60,23 @@ DeviceSession::DeviceSession(const std::string& port, std::ostream& err)
   std::error_code ec;
   p.folder = std::filesystem::temp_directory_path(ec) / ("patchwright-cli-" + std::to_string(::getpid()));
   std::filesystem::create_directories(p.folder, ec);
+  MidiSystems::Found found;
   if (port == VirtualPortName) {
     p.virtualQs = std::make_unique<VirtualQs>(p.loop, VirtualQsOptions{.wireSpeed = true});
-    p.ports = std::make_unique<InProcessPortService>(*p.virtualQs, p.loop);
+    p.virtualPorts = std::make_unique<InProcessPortService>(*p.virtualQs, p.loop);
+    found = {.service = p.virtualPorts.get(), .input = 0, .output = 1};
   } else {
-#if PW_CLI_HAS_RTMIDI
-    auto service = std::make_unique<RtMidiPortService>(RtMidiPortService::Options{.clientName = "patchwright-cli"});
-    if (service->activeApi() == RtMidiPortService::Api::None) throw Failure(service->problem());
-    RtMidiPortService* raw = service.get();
-    raw->setWakeUp([this, raw] { parts_->loop.post([raw] { raw->drainPending(); }); });
-    p.ports = std::move(service);
-#else
-    throw Failure("this build has no MIDI ports; only --port virtual works");
-#endif
+    p.systems = std::make_unique<MidiSystems>();
+    const std::optional<MidiSystems::Found> named = p.systems->find(port);
+    if (!named) {
+      std::string ports = p.systems->listing();
+      ports.pop_back();
+      throw Failure("no single MIDI input and output are named '" + port + "'. The ports are:\n" + ports);
+    }
+    found = *named;
+    p.systems->drainThrough(p.loop);
   }
+  p.ports = found.service;
   p.ui = std::make_unique<TerminalUi>(err, [this](CoreEvent event) {
     if (!session_) return;
     if (event == CoreEvent::PoolProgress) {
@@ -109,27 +91,15 @@ DeviceSession::DeviceSession(const std::string& port, std::ostream& err)
   session_ = std::make_unique<Session>(
       *p.ports, p.loop, *p.ui,
       SessionPaths{.settingsFile = p.folder / "patchwright.ini", .dataFolder = p.folder, .factoryData = {}});
-  const std::vector<std::string> inputs = p.ports->inputNames();
-  const std::vector<std::string> outputs = p.ports->outputNames();
-  const std::optional<int> in = entryNamed(inputs, port, 0);
-  // Entry 0 of the outputs is the system's default; a named port is looked for behind it first.
-  std::optional<int> out = entryNamed(outputs, port, 1);
-  if (!out) out = entryNamed(outputs, port, 0);
-  if (port == VirtualPortName) {
-    if (!inputs.empty()) {
-      session_->state().Link.MidiInQsDevice = 0;
-    }
-    session_->state().Link.MidiOutQsDevice = outputs.size() > 1 ? 1 : 0;
-  } else {
-    if (!in) throw Failure("no single MIDI input is named '" + port + "'; inputs:" + listed(inputs));
-    if (!out) throw Failure("no single MIDI output is named '" + port + "'; outputs:" + listed(outputs));
-    session_->state().Link.MidiInQsDevice = *in;
-    session_->state().Link.MidiOutQsDevice = *out;
-  }
+  session_->link().Fill_DeviceLists();
+  session_->link().Choose_Device(PortRole::QsInput, found.input);
+  session_->link().Choose_Device(PortRole::QsOutput, found.output);
   MidiLinkState& link = session_->state().Link;
   link.MidiInQsEnabled = true;
   link.MidiOutQsEnabled = true;
-  session_->link().Fill_DeviceLists();
+  session_->link().Open_Ports();
+  // A port that goes away in the middle of the work ends it instead of leaving it waiting.
+  session_->link().Watch_Devices();
   if (!session_->link().IsOpen(PortRole::QsInput) || !session_->link().IsOpen(PortRole::QsOutput))
     throw Failure("the MIDI ports of '" + port + "' cannot be opened");
 }

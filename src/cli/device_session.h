@@ -10,16 +10,16 @@
 #include <ostream>
 #include <string>
 
+#include "cli/midi_systems.h"
 #include "session/session.h"
 
 namespace pw::cli {
 
-inline constexpr std::string_view VirtualPortName = "virtual";
-
 class DeviceSession {
  public:
   // Opens the ports named `port` (both directions) and starts a session whose bank caches live in a private
-  // folder, so the application's own caches are not touched. Throws Failure when the port cannot be found.
+  // folder, so the application's own caches are not touched. Throws Failure, with the ports there are, when the
+  // name names none.
   DeviceSession(const std::string& port, std::ostream& err);
   ~DeviceSession();
 

@@ -1,0 +1,35 @@
+// ports lists what --port can name, and backup and restore with a name that names no port say which ports there
+// are instead of guessing.
+#include <gtest/gtest.h>
+
+#include "cli_run.h"
+
+namespace pw::test {
+namespace {
+
+TEST(CliPorts, ListsTheVirtualInstrumentInBothDirectionsAndWhyASystemIsAbsent) {
+  const CliRun run = runCli({"ports"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t inputs = run.out.find("MIDI inputs (from an instrument):\n  virtual ");
+  const std::size_t outputs = run.out.find("MIDI outputs (to an instrument):\n  virtual ");
+  EXPECT_NE(inputs, std::string::npos) << run.out;
+  EXPECT_NE(outputs, std::string::npos) << run.out;
+  EXPECT_LT(inputs, outputs);
+  EXPECT_NE(run.out.find("--port NAME takes"), std::string::npos) << run.out;
+  EXPECT_EQ(runCli({"ports", "extra"}).status, 2);
+}
+
+TEST(CliPorts, ANameThatNamesNoPortListsThePorts) {
+  for (const char* command : {"backup", "restore"}) {
+    const CliRun run = runCli({command, "--port", "no such port anywhere", "/nonexistent/file.syx"});
+    EXPECT_EQ(run.status, 1) << command;
+    if (std::string(command) == "restore") continue;  // the missing file is told first
+    EXPECT_NE(run.err.find("no single MIDI input and output are named 'no such port anywhere'. The ports are:\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("  virtual "), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pw::test
