@@ -141,6 +141,9 @@ void MidiLink::followDevice(PortRole role) {
   if (IsOpen(role) && (IsMissing(role) || openedOn_[index(role)] != nameOf(role) || !portConnected(role))) {
     // Gone, or gone and back again under a new address or with the connection broken.
     const std::string device = openedOn_[index(role)];
+    if (role == PortRole::QsOutput) {
+      qsOutput_->abandon();  // nothing more reaches the device that went: no waiting for it
+    }
     closePort(role);
     reopen_[index(role)] = enabledOf(role);
     if (PortLost) {

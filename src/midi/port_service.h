@@ -39,6 +39,8 @@ class MidiOutputPort {
   // False once the connection to the device has broken although a device of its name is listed (it went away and
   // came back): the port must be opened again to reach it.
   virtual bool connected() const { return true; }
+  // The device has gone: what has not left yet is dropped, so closing the port does not wait for it.
+  virtual void abandon() {}
 };
 
 class MidiInputPort {

@@ -83,6 +83,7 @@ class FakePortService final : public PortService {
     ~Output() override { service_.journal.push_back("close out " + std::to_string(entry_)); }
     void send(ByteView message) override { service_.sent.emplace_back(message.begin(), message.end()); }
     bool connected() const override { return !service_.connectionsBroken; }
+    void abandon() override { service_.journal.push_back("abandon out " + std::to_string(entry_)); }
 
    private:
     FakePortService& service_;

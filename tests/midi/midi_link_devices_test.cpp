@@ -116,7 +116,7 @@ TEST_F(DevicesTest, ADeviceThatWentAndCameBackBetweenTwoLooksIsConnectedAgain) {
   ports.connectionsBroken = true;
   lookAgain();
   EXPECT_EQ(ports.journal, (std::vector<std::string>{"close in 0", "open in 0", "close in 1", "open in 1",
-                                                     "close out 1", "open out 1"}));
+                                                     "abandon out 1", "close out 1", "open out 1"}));
   EXPECT_EQ(events, (std::vector<std::string>{
                         "lost Midi In - QS Sysex Cable A", "reopened Midi In - QS Sysex Cable A",
                         "lost Midi IN - External Controller Cable B", "reopened Midi IN - External Controller Cable B",
@@ -179,13 +179,14 @@ TEST_F(DevicesTest, ADisabledPortStaysClosedWhenItsDeviceComesBack) {
   EXPECT_FALSE(link.IsOpen(PortRole::ExternalInput));
 }
 
-TEST_F(DevicesTest, AChangeTheServiceTellsOfIsFollowedAtOnce) {
+TEST_F(DevicesTest, AChangeTheServiceTellsOfIsFollowedAtOnceAndAnOutputWhoseDeviceWentDropsWhatWaits) {
   openAll();
   link.Watch_Devices();
   ASSERT_TRUE(ports.devicesChanged);
   ports.outputs = {"Default (Cable B)", "Cable B"};
   ports.devicesChanged();
   EXPECT_FALSE(link.IsOpen(PortRole::QsOutput));
+  EXPECT_EQ(ports.journal, (std::vector<std::string>{"abandon out 1", "close out 1"}));
   EXPECT_EQ(events.front(), "lost Midi Out - QS Sysex Cable A");
   link.Stop_WatchingDevices();
   EXPECT_FALSE(ports.devicesChanged);

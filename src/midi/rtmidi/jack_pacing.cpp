@@ -39,6 +39,12 @@ void JackCyclePacer::waitForWindowEnd(const std::atomic<bool>& abandon) {
   }
 }
 
+std::chrono::milliseconds JackCyclePacer::timeFor(std::size_t bytes) const {
+  const std::uint64_t chunks = bytes / BytesPerCycle + 1;
+  const std::uint64_t frames = 2 * chunks * cycles_->framesPerCycle();
+  return std::chrono::milliseconds(1000 * frames / std::max<std::uint32_t>(cycles_->sampleRate(), 1));
+}
+
 void JackCyclePacer::reserve(std::size_t bytes, const std::atomic<bool>& abandon) {
   if (used_ > 0 && used_ + bytes > BytesPerCycle && !windowOver()) {
     waitForWindowEnd(abandon);

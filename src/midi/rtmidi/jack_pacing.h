@@ -36,6 +36,8 @@ class JackCyclePacer final : public OutputPacer {
   // Waits, if need be, until `bytes` more (at most BytesPerCycle) can be handed to the port. Gives up waiting when
   // `abandon` turns true or the server's cycles have not moved for a while (the server has stopped).
   void reserve(std::size_t bytes, const std::atomic<bool>& abandon) override;
+  // A chunk every two cycles, some 20 ms at the common 1024 frames and 48 kHz; what the server reports counts.
+  std::chrono::milliseconds timeFor(std::size_t bytes) const override;
 
  private:
   bool windowOver() const;

@@ -24,6 +24,13 @@ bool OrderedWriter::idle() const {
   return queue_.empty() && !busy_;
 }
 
+std::size_t OrderedWriter::queuedBytes() const {
+  std::lock_guard lock(mutex_);
+  std::size_t bytes = 0;
+  for (const Bytes& message : queue_) bytes += message.size();
+  return bytes;
+}
+
 void OrderedWriter::finish(std::chrono::milliseconds limit) {
   {
     std::unique_lock lock(mutex_);

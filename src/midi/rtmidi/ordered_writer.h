@@ -32,6 +32,8 @@ class OrderedWriter {
   void finish(std::chrono::milliseconds limit);
   // True once every message enqueued so far has been transmitted.
   bool idle() const;
+  // The bytes of the messages still waiting.
+  std::size_t queuedBytes() const;
 
  private:
   void run();

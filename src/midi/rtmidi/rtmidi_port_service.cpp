@@ -81,13 +81,16 @@ class RtMidiPortService::Output final : public MidiOutputPort {
         writer_([this](const Bytes& message, const std::atomic<bool>& abandon) { transmit(message, abandon); }) {}
 
   ~Output() override {
-    writer_.finish(OrderedWriter::DefaultFlushTime);
+    // A bank transmit may still be on its way at the cable's pace: closing lets it go out whole.
+    const std::chrono::milliseconds left = pacer_ ? pacer_->timeFor(writer_.queuedBytes()) : std::chrono::milliseconds{0};
+    writer_.finish(left + OrderedWriter::DefaultFlushTime);
     out_.reset();
     service_.openOutputs_.erase(context_->port);
   }
 
   void send(ByteView message) override { writer_.enqueue(Bytes(message.begin(), message.end())); }
   bool connected() const override { return !connection_ || connection_->intact(); }
+  void abandon() override { writer_.finish(std::chrono::milliseconds{0}); }
 
  private:
   // Writer thread.

@@ -27,6 +27,9 @@ class WireRatePacer final : public OutputPacer {
 
   std::size_t pieceBytes() const override { return PieceBytes; }
   void reserve(std::size_t bytes, const std::atomic<bool>& abandon) override;
+  std::chrono::milliseconds timeFor(std::size_t bytes) const override {
+    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(bytes) * 1000.0 / BytesPerSecond));
+  }
 
   // The bytes handed over that the cable cannot have carried yet.
   double backlog();
