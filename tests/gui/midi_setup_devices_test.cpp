@@ -32,7 +32,7 @@ void MidiSetupDevicesTest::aMissingDeviceIsShownByNameAndNothingElseTakesItsPlac
         "0\r\n\r\n");
   }
   const std::filesystem::path names = portNamesFileBeside(home.configDir().toStdString() + "/patchwright.ini");
-  QVERIFY(Write_PortNames(names, {.MidiInQs = "Gone Synth", .MidiOutQs = "Default (Virtual QS)"}));
+  QVERIFY(Write_PortNames(names, {.ExternalIn = "", .MidiInQs = "Gone Synth", .MidiOutQs = "Default (Virtual QS)"}));
   RunningApp running(home);
   QVERIFY(running.start());
   settle(200);
