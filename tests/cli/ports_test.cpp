@@ -2,7 +2,12 @@
 // are instead of guessing.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "cli_run.h"
+#include "cli_test_files.h"
+#include "support/test_paths.h"
 
 namespace pw::test {
 namespace {
@@ -20,14 +25,16 @@ TEST(CliPorts, ListsTheVirtualInstrumentInBothDirectionsAndWhyASystemIsAbsent) {
 }
 
 TEST(CliPorts, ANameThatNamesNoPortListsThePorts) {
+  // A readable dump-all file, so that restore gets as far as looking for the port.
+  std::mt19937 rng(14);
+  const std::string dumpAll = writeFile(freshTempDir("cli-ports"), "all.syx", randomDumpAll(rng)).string();
   for (const char* command : {"backup", "restore"}) {
-    const CliRun run = runCli({command, "--port", "no such port anywhere", "/nonexistent/file.syx"});
-    EXPECT_EQ(run.status, 1) << command;
-    if (std::string(command) == "restore") continue;  // the missing file is told first
+    const CliRun run = runCli({command, "--port", "no such port anywhere", dumpAll});
+    EXPECT_EQ(run.status, 1) << command << run.err;
     EXPECT_NE(run.err.find("no single MIDI input and output are named 'no such port anywhere'. The ports are:\n"),
               std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("  virtual "), std::string::npos) << run.err;
+        << command << run.err;
+    EXPECT_NE(run.err.find("  virtual "), std::string::npos) << command << run.err;
   }
 }
 
