@@ -35,7 +35,7 @@ void MidiSetupDevicesTest::aMissingDeviceIsShownByNameAndNothingElseTakesItsPlac
   QVERIFY(Write_PortNames(names, {.ExternalIn = "", .MidiInQs = "Gone Synth", .MidiOutQs = "Default (Virtual QS)"}));
   RunningApp running(home);
   QVERIFY(running.start());
-  settle(200);
+  QTRY_VERIFY(quiet(running.app()));
   Session& session = running.app().session();
   QVERIFY(!session.link().IsOpen(PortRole::QsInput));
   QVERIFY(session.link().IsOpen(PortRole::QsOutput));

@@ -40,7 +40,7 @@ QStringList shownMeanings(MidiMonitorWindow& monitor) {
 // Receives the current program the way the menu does and waits until the monitor shows its reply.
 void receiveCurrentProgram(StartedApp& program, MidiMonitorWindow& monitor, QString& reply) {
   program.state().ProgramBuffer[0].clear();
-  program.session().Receive_Current(0);
+  program.session().Receive_Current(DumpKind::Program);
   QTRY_COMPARE(program.state().ProgramBuffer[0].size(), ProgramDumpLength);
   reply = QStringLiteral("edit program dump (Program mode) '%1'")
               .arg(QString::fromStdString(Program_Name(program.state().ProgramBuffer[0])).trimmed());
@@ -132,7 +132,7 @@ void MonitorTest::pausedItTakesNothingNewUntilResumed() {
   const int before = monitor->model().shownCount();
   program.session().Request_Dump(RequestGlobal);
   QTRY_COMPARE(program.state().GlobalBuffer.size(), GlobalDumpLength);
-  settle(2 * static_cast<int>(MidiMonitorWindow::RefreshInterval.count()));
+  monitor->Refresh();  // what the window's timer does
   QCOMPARE(monitor->model().shownCount(), before);
   control<QCheckBox>(monitor, "chkPause")->setChecked(false);
   QVERIFY(shownMeanings(*monitor).contains(QStringLiteral("global data dump")));

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
   }
   running.app().virtualQs()->setWireSpeed(true);
   Session& session = running.app().session();
-  test::settle(300);
+  QTest::qWaitFor([&running] { return test::quiet(running.app()); });
 
   std::printf("user program bank (128 programs) from the virtual instrument at wire speed:\n");
   const Figures closed = receiveUserProgramBank(session);
@@ -79,9 +80,9 @@ int main(int argc, char** argv) {
 
   WindowRegistry& windows = running.app().mainWindow().registry();
   auto* monitor = qobject_cast<MidiMonitorWindow*>(windows.show(windows::MidiMonitor));
-  test::settle(300);
+  QTest::qWait(300);  // the window lays itself out; its refresh timer keeps running while it is shown
   const Figures open = receiveUserProgramBank(session);
-  test::settle(2 * static_cast<int>(MidiMonitorWindow::RefreshInterval.count()));
+  QTest::qWait(2 * static_cast<int>(MidiMonitorWindow::RefreshInterval.count()));
   print("monitor open, following", open);
   std::printf("the monitor shows %d messages; the receive took %+.1f ms with it open\n",
               monitor != nullptr ? monitor->model().shownCount() : 0, open.wallMs - closed.wallMs);
