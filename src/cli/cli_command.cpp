@@ -58,9 +58,9 @@ Arguments parseArguments(const Command& command, std::span<const std::string> ra
 }
 
 std::span<const Command* const> allCommands() {
-  static const std::array<const Command*, 12> commands{
-      &ShowCommand,  &NamesCommand, &ConvertCommand, &SplitCommand,  &MergeCommand,   &RenameCommand,
-      &DiffCommand,  &DupesCommand, &ExportCommand,  &BackupCommand, &RestoreCommand, &PortsCommand};
+  static const std::array<const Command*, 12> commands{&ShowCommand,   &NamesCommand,  &ConvertCommand, &SplitCommand,
+                                                       &MergeCommand,  &RenameCommand, &DiffCommand,    &DupesCommand,
+                                                       &ExportCommand, &BackupCommand, &RestoreCommand, &PortsCommand};
   return commands;
 }
 

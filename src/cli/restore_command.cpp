@@ -36,7 +36,8 @@ int runRestore(const Arguments& args, std::ostream& out, std::ostream& err) {
   device.runFor(wireTime(bytes) + 500ms);
   device.finishProgress();
   if (!session.link().IsOpen(PortRole::QsOutput))
-    throw Failure("the MIDI port '" + port + "' went away during the restore; the user memory may be only partly written");
+    throw Failure("the MIDI port '" + port +
+                  "' went away during the restore; the user memory may be only partly written");
   out << shown(source) << ": 128 programs, 128 effects and 100 mixes sent to '" << port << "', " << bytes
       << " bytes (the global data is not sent: the instrument takes it only through its own settings)\n";
   return 0;

@@ -47,8 +47,8 @@ class CliCommands : public ::testing::Test {
 };
 
 TEST_F(CliCommands, EveryCommandExplainsItselfWithHelp) {
-  for (const char* command :
-       {"show", "names", "convert", "split", "merge", "rename", "diff", "dupes", "export", "backup", "restore", "ports"}) {
+  for (const char* command : {"show", "names", "convert", "split", "merge", "rename", "diff", "dupes", "export",
+                              "backup", "restore", "ports"}) {
     const CliRun run = runCli({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.rfind(std::string("Usage: patchwright-cli ") + command, 0), 0u) << run.out;

@@ -54,7 +54,7 @@ class MidiSetupWindow final : public QDialog {
   QCheckBox* keepChannel_;      // Check1
   QPushButton* stop_;
   QPushButton* start_;
-  QLabel* help_;  // Label5
+  QLabel* help_;                                // Label5
   std::array<int, 3> shownChoice_{-1, -1, -1};  // the entries fill() chose in the three lists
 };
 

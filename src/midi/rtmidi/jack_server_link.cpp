@@ -14,7 +14,7 @@ void quiet(const char*) {}
 }  // namespace
 
 std::unique_ptr<JackServerLink> JackServerLink::connect(const std::string& clientName, std::string& whyNot,
-                                                       std::function<void()> portsChanged) {
+                                                        std::function<void()> portsChanged) {
   jack_set_error_function(quiet);
   jack_set_info_function(quiet);
   jack_status_t status{};

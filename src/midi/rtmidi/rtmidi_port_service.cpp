@@ -82,7 +82,8 @@ class RtMidiPortService::Output final : public MidiOutputPort {
 
   ~Output() override {
     // A bank transmit may still be on its way at the cable's pace: closing lets it go out whole.
-    const std::chrono::milliseconds left = pacer_ ? pacer_->timeFor(writer_.queuedBytes()) : std::chrono::milliseconds{0};
+    const std::chrono::milliseconds left =
+        pacer_ ? pacer_->timeFor(writer_.queuedBytes()) : std::chrono::milliseconds{0};
     writer_.finish(left + OrderedWriter::DefaultFlushTime);
     out_.reset();
     service_.openOutputs_.erase(context_->port);
