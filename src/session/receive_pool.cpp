@@ -466,9 +466,9 @@ void ReceivePool::Stop_PortLost(const std::string& device) {
   }
   const auto arrived = std::count(itemStatus_.begin(), itemStatus_.end(), ItemStatus::Received);
   cancel();
-  session_.ui().Show_Message("The MIDI port \"" + device + "\" has gone: the receive has stopped." + NEWLINE +
-                             std::to_string(arrived) + " items had arrived; they are kept, and the bank tables and " +
-                             "files are as they were.");
+  services_.ui.Show_Message("The MIDI port \"" + device + "\" has gone: the receive has stopped." + NEWLINE +
+                            std::to_string(arrived) + " items had arrived; they are kept, and the bank tables and " +
+                            "files are as they were.");
 }
 
 void ReceivePool::Close() {
