@@ -32,8 +32,8 @@ using namespace std::chrono_literals;
 
 class WatchingUi final : public HeadlessUserInterface {
  public:
-  void Show_Message(const std::string& text) override { boxes.push_back(text); }
-  bool Ask_OkCancel(const std::string& text) override {
+  void openMessageBox(const std::string& text) override { boxes.push_back(text); }
+  bool openQuestion(const std::string& text) override {
     boxes.push_back(text);
     return false;
   }
