@@ -60,11 +60,11 @@ std::filesystem::path portNamesFileBeside(const std::filesystem::path& settingsF
 }
 
 PortNames Read_PortNames(const std::filesystem::path& file) {
-  const std::optional<Bytes> bytes = readWholeFile(file);
+  const std::optional<Bytes> bytes = readWholeFile(file).value;
   return bytes ? parsePortNames(textOf(*bytes)) : PortNames{};
 }
 
-WriteResult Write_PortNames(const std::filesystem::path& file, const PortNames& names) {
+FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names) {
   return writeFileAtomically(file, bytesOf(portNamesText(names)));
 }
 

@@ -27,6 +27,6 @@ std::filesystem::path portNamesFileBeside(const std::filesystem::path& settingsF
 // No names when the file is missing or cannot be read.
 PortNames Read_PortNames(const std::filesystem::path& file);
 // Replaces the file as a whole; on failure the previous file stays as it was.
-WriteResult Write_PortNames(const std::filesystem::path& file, const PortNames& names);
+FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names);
 
 }  // namespace pw

@@ -221,8 +221,8 @@ void MidiMonitorWindow::Save_SysEx() {
   if (!file) {
     return;
   }
-  if (const WriteResult written = writeFileAtomically(*file, sysex); !written) {
-    shell_.ui.Show_Message("The file " + file->string() + " could not be written: " + written.error);
+  if (const FileStatus written = writeFileAtomically(*file, sysex); !written) {
+    shell_.ui.Show_Message(written.reason);
   }
 }
 
