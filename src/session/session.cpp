@@ -4,8 +4,8 @@
 #include "core/files/item_file.h"
 #include "core/models/model_info.h"
 #include "core/models/model_loader.h"
-#include "session/file_failures.h"
 #include "core/settings/port_names_file.h"
+#include "session/file_failures.h"
 
 namespace pw {
 
@@ -104,7 +104,7 @@ void Session::applySettings(const Settings& s) {
 bool Session::Read_Settings() {
   if (const std::optional<Settings> read = pw::Read_Settings(paths_.settingsFile, files_)) {
     applySettings(*read);
-    const PortNames names = Read_PortNames(portNamesFileBeside(paths_.settingsFile));
+    const PortNames names = Read_PortNames(portNamesFileBeside(paths_.settingsFile), files_);
     state_.Link.ExternalInName = names.ExternalIn;
     state_.Link.MidiInQsName = names.MidiInQs;
     state_.Link.MidiOutQsName = names.MidiOutQs;
@@ -118,11 +118,15 @@ bool Session::Read_Settings() {
 }
 
 void Session::Write_Settings() {
-  Tell_FileFailure(ui_, pw::Write_Settings(paths_.settingsFile, currentSettings(), files_));
-  const MidiLinkState& link = state_.Link;
-  Tell_FileFailure(ui_, Write_PortNames(portNamesFileBeside(paths_.settingsFile),
-                                        {.ExternalIn = link.ExternalInName, .MidiInQs = link.MidiInQsName,
-                                         .MidiOutQs = link.MidiOutQsName}));
+  FileStatus written = pw::Write_Settings(paths_.settingsFile, currentSettings(), files_);
+  if (written) {
+    // The port names beside it; a folder that cannot be written is told once.
+    const MidiLinkState& link = state_.Link;
+    written = Write_PortNames(
+        portNamesFileBeside(paths_.settingsFile),
+        {.ExternalIn = link.ExternalInName, .MidiInQs = link.MidiInQsName, .MidiOutQs = link.MidiOutQsName}, files_);
+  }
+  Tell_FileFailure(ui_, written);
 }
 
 void Session::Open_BankCache(int bank) { Tell_FileFailure(ui_, banks_.Open_BankCache(bank)); }

@@ -305,7 +305,7 @@ void GlobalSettingsTest::aSaveIsWrittenWhenTheAnswerComesInTime() {
   program->running.saveAs = file;
   window->findChild<QAction*>(QStringLiteral("mnuS"))->trigger();
   QTRY_VERIFY(QFile::exists(file));
-  QCOMPARE(readWholeFile(file.toStdString()), std::optional<Bytes>(program->state().GlobalBuffer));
+  QCOMPARE(readWholeFile(file.toStdString()).value, std::optional<Bytes>(program->state().GlobalBuffer));
   QCOMPARE(program->state().GlobalBuffer.size(), GlobalDumpLength);
   QVERIFY(!program->state().SaveGlobalsOnReceive);
 }

@@ -162,7 +162,7 @@ void MonitorTest::copiesAsHexAndSavesTheSysExItShows() {
   const QString file = program.home.dataDir() + QStringLiteral("/monitor.syx");
   program.running.saveAs = file;
   control<QPushButton>(monitor, "cmdSaveSysEx")->click();
-  QCOMPARE(readWholeFile(file.toStdString()), std::optional<Bytes>(expected));
+  QCOMPARE(readWholeFile(file.toStdString()).value, std::optional<Bytes>(expected));
 }
 
 PW_GUI_TEST_MAIN(MonitorTest)

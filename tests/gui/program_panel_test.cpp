@@ -9,6 +9,7 @@
 
 #include "core/models/model_tables.h"
 #include "core/program/sound_fields.h"
+#include "gui/sound_editing/sound_editor_registration.h"
 #include "gui/widgets/cycle_button.h"
 #include "gui/widgets/drag_label.h"
 #include "gui/widgets/field_slider.h"
@@ -182,11 +183,11 @@ void ProgramPanelTest::aDrumKitOpensTheDrumEditorNeverASoundEditor() {
   QTRY_COMPARE(part<QPushButton>("Mode", 0)->text(), QStringLiteral("DM"));
   QTest::mouseClick(part<QPushButton>("Edit", 0), Qt::LeftButton);
   QVERIFY(program->windows().isShown(windows::DrumEditor));
-  QVERIFY(!program->windows().isShown(windows::SoundEditor));
+  for (int sound = 0; sound < SoundCount; ++sound) QVERIFY(!program->windows().isShown(soundEditorKey(sound)));
   QCOMPARE(program->state().CurrentSound, 0);
 
   QTest::mouseClick(part<QPushButton>("Edit", 3), Qt::LeftButton);
-  QVERIFY(program->windows().isShown(windows::SoundEditor));
+  QVERIFY(program->windows().isShown(soundEditorKey(3)));
   QVERIFY(!program->windows().isShown(windows::DrumEditor));
   QCOMPARE(program->state().CurrentSound, 3);
 }

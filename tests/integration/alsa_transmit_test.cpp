@@ -91,7 +91,7 @@ TEST(AlsaTransmitTest, ADumpAllRestoreReachesTheInstrumentWhole) {
 
   // The instrument keeps its memory in the state file every two seconds; the cable needs about 25 s.
   const auto arrived = [&] {
-    const std::optional<Bytes> image = readWholeFile(stateFile);
+    const std::optional<Bytes> image = readWholeFile(stateFile).value;
     const std::optional<UserMemory> memory = image ? Read_DumpAllImage(*image) : std::nullopt;
     return memory && memory->programs == sent.programs && memory->effects == sent.effects &&
            memory->mixes == sent.mixes;

@@ -99,7 +99,7 @@ TEST_F(HotplugTest, AnInstrumentKilledMidTransferEndsItCleanlyAndIsReopenedWhenI
     return std::vector<Bytes>(programs.begin(), programs.end());
   };
   const std::vector<Bytes> tableBefore = programsNow();
-  const std::optional<Bytes> cacheBefore = readWholeFile(banks.cacheFile(UserBank));
+  const std::optional<Bytes> cacheBefore = readWholeFile(banks.cacheFile(UserBank)).value;
 
   // The user program bank at wire speed, killed after some twenty programs.
   session.Receive_Bank(ReceivePrograms, UserBank);
@@ -124,7 +124,8 @@ TEST_F(HotplugTest, AnInstrumentKilledMidTransferEndsItCleanlyAndIsReopenedWhenI
   EXPECT_GE(session.pool().partialResult()->receivedCount(), 20u) << "what arrived was not kept";
   EXPECT_FALSE(session.pool().PoolComplete);
   EXPECT_TRUE(programsNow() == tableBefore) << "the broken transfer changed the bank table";
-  EXPECT_EQ(readWholeFile(banks.cacheFile(UserBank)), cacheBefore) << "the broken transfer changed the bank cache";
+  EXPECT_EQ(readWholeFile(banks.cacheFile(UserBank)).value, cacheBefore)
+      << "the broken transfer changed the bank cache";
   EXPECT_FALSE(link.IsOpen(PortRole::QsInput));
   EXPECT_FALSE(link.IsOpen(PortRole::QsOutput));
 

@@ -27,6 +27,7 @@ TEST_F(OwnFiles, AFailedSettingsWriteIsToldAndKeepsTheOldFile) {
   session.Write_Settings();
   const Bytes before = fileBytes(file);
   ASSERT_FALSE(before.empty());
+  const std::size_t filesBefore = filesInFolder();  // the settings and the port names beside them
   state.GlobalChannel = 7;
   for (const auto& fault : WriteFaults) {
     SCOPED_TRACE(fault.name);
@@ -39,7 +40,7 @@ TEST_F(OwnFiles, AFailedSettingsWriteIsToldAndKeepsTheOldFile) {
     EXPECT_NE(ui.messages[0].find(file.string()), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[0].find(std::strerror(fault.error)), std::string::npos) << ui.messages[0];
     EXPECT_EQ(fileBytes(file), before);
-    EXPECT_EQ(filesInFolder(), 1u);  // no temporary left behind
+    EXPECT_EQ(filesInFolder(), filesBefore);  // no temporary left behind
   }
   EXPECT_EQ(state.GlobalChannel, 7);  // the run goes on with what it holds
 }

@@ -143,7 +143,7 @@ TEST_F(PortChoiceTest, APortThatGoesDuringABankReceiveEndsItAndChangesNoTableThe
     return std::vector<Bytes>(programs.begin(), programs.end());
   };
   const std::vector<Bytes> before = programsNow();
-  const std::optional<Bytes> cacheBefore = readWholeFile(banks.cacheFile(UserBank));
+  const std::optional<Bytes> cacheBefore = readWholeFile(banks.cacheFile(UserBank)).value;
 
   session->Receive_Bank(ReceivePrograms, UserBank);
   session->pool().Start();
@@ -162,7 +162,7 @@ TEST_F(PortChoiceTest, APortThatGoesDuringABankReceiveEndsItAndChangesNoTableThe
   ASSERT_TRUE(session->pool().partialResult());
   EXPECT_GE(session->pool().partialResult()->receivedCount(), 20u);
   EXPECT_TRUE(programsNow() == before) << "the bank table changed half-way";
-  EXPECT_EQ(readWholeFile(banks.cacheFile(UserBank)), cacheBefore) << "the bank cache changed half-way";
+  EXPECT_EQ(readWholeFile(banks.cacheFile(UserBank)).value, cacheBefore) << "the bank cache changed half-way";
   EXPECT_FALSE(session->link().IsOpen(PortRole::QsInput));
   EXPECT_FALSE(session->link().IsOpen(PortRole::QsOutput));
 

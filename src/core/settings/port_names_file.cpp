@@ -59,13 +59,13 @@ std::filesystem::path portNamesFileBeside(const std::filesystem::path& settingsF
   return settingsFile.parent_path() / FileName;
 }
 
-PortNames Read_PortNames(const std::filesystem::path& file) {
-  const std::optional<Bytes> bytes = readWholeFile(file).value;
+PortNames Read_PortNames(const std::filesystem::path& file, const FileStore& files) {
+  const std::optional<Bytes> bytes = files.read(file).value;
   return bytes ? parsePortNames(textOf(*bytes)) : PortNames{};
 }
 
-FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names) {
-  return writeFileAtomically(file, bytesOf(portNamesText(names)));
+FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names, FileStore& files) {
+  return files.replace(file, bytesOf(portNamesText(names)));
 }
 
 }  // namespace pw

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/util/atomic_file.h"
+#include "core/util/file_store.h"
 
 namespace pw {
 
@@ -25,8 +26,8 @@ std::string portNamesText(const PortNames& names);
 // "patchwright-ports.ini" in the folder of the settings file.
 std::filesystem::path portNamesFileBeside(const std::filesystem::path& settingsFile);
 // No names when the file is missing or cannot be read.
-PortNames Read_PortNames(const std::filesystem::path& file);
+PortNames Read_PortNames(const std::filesystem::path& file, const FileStore& files = diskFiles());
 // Replaces the file as a whole; on failure the previous file stays as it was.
-FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names);
+FileStatus Write_PortNames(const std::filesystem::path& file, const PortNames& names, FileStore& files = diskFiles());
 
 }  // namespace pw

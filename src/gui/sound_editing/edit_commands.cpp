@@ -22,8 +22,9 @@ QAction* entry(QMenu* menu, const QString& caption, const char* name, const QLis
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
-  // The keys work from every Patchwright window; a text box still takes its own Ctrl+Z first.
-  action->setShortcutContext(Qt::ApplicationShortcut);
+  // The main window's keys; each editor window binds the same keys for itself (installUndoKeys), as one
+  // application-wide binding beside them would make every press ambiguous and do nothing.
+  action->setShortcutContext(Qt::WindowShortcut);
   return action;
 }
 

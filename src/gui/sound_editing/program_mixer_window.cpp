@@ -17,6 +17,7 @@
 #include "gui/widgets/field_slider.h"
 #include "gui/widgets/fill_guard.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/widgets/undo_keys.h"
 #include "session/session.h"
 
 namespace pw::gui {
@@ -36,6 +37,8 @@ std::optional<QString> mixerText(const FieldRow& row, int value) {
 ProgramMixerWindow::ProgramMixerWindow(const Shell& shell, QWidget* parent)
     : QWidget(parent, Qt::Window), shell_(shell) {
   setObjectName(windows::ProgramMixer);
+  // The sliders follow an undo through the session's notification.
+  installUndoKeys(*this, shell.session, {});
   auto* layout = new QHBoxLayout(this);
 
   list_ = new QListWidget(this);
