@@ -8,6 +8,7 @@
 #include "core/program/program_name.h"
 #include "core/program/sound_wave_texts.h"
 #include "core/program/value_lists.h"
+#include "core/util/text.h"
 #include "session/file_flows/save_flows.h"
 #include "session/session.h"
 
@@ -28,11 +29,6 @@ std::string slotLabel(int slot) {
 std::string fitName(std::string name, std::size_t length) {
   name.resize(length, ' ');
   return name;
-}
-
-std::string withoutTrailingBlanks(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 std::string kindWord(DumpKind kind) { return kind == DumpKind::Mix ? "Mixes" : "Programs"; }
@@ -274,7 +270,7 @@ bool BankSelect::Begin_Rename(int slot) {
   return true;
 }
 
-std::string BankSelect::Rename_Text(int slot) const { return withoutTrailingBlanks(name(slot)); }
+std::string BankSelect::Rename_Text(int slot) const { return withoutTrailingSpaces(name(slot)); }
 
 void BankSelect::Commit_Rename(int slot, const std::string& text) {
   if (kind_ == DumpKind::Effects || shownBank_ != UserBank || slot < 0 || !holdsItem(slot)) return;

@@ -5,6 +5,7 @@
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
+#include "core/util/text.h"
 #include "session/file_flows/load_flows.h"
 #include "session/file_flows/save_flows.h"
 #include "session/session.h"
@@ -29,16 +30,11 @@ const char* noDataToSave(DumpKind kind) {
   }
 }
 
-std::string trimmedName(std::string name) {
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
-
 // What a load or transmit did, for the status line: it replaces whatever the line said before, an error too.
 std::string doneText(const Bytes& item, const std::string& done) {
   switch (item.size()) {
-    case ProgramDumpLength: return " Program " + done + ": " + trimmedName(Program_Name(item));
-    case MixDumpLength: return " Mix " + done + ": " + trimmedName(Mix_Name(item));
+    case ProgramDumpLength: return " Program " + done + ": " + withoutTrailingSpaces(Program_Name(item));
+    case MixDumpLength: return " Mix " + done + ": " + withoutTrailingSpaces(Mix_Name(item));
     default: return " FX " + done;
   }
 }

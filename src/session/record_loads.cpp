@@ -5,8 +5,8 @@
 #include "core/mix/mix_channel.h"
 #include "core/program/program_name.h"
 #include "core/program/value_lists.h"
-#include "session/file_failures.h"
 #include "core/util/atomic_file.h"
+#include "session/file_failures.h"
 #include "session/file_flows/save_flows.h"
 #include "session/session.h"
 
@@ -245,35 +245,16 @@ void Session::Init_Sound(int sound) {
   afterSoundPaste("Initialize Sound", std::move(before));
 }
 
-void Session::sendSoundValues(int sound, const SoundValues& values, const std::string& text) {
-  leaveCompare();
-  const SoundValues before = program_.SoundParams[static_cast<std::size_t>(sound)];
-  const int savedSound = state_.CurrentSound;
-  state_.CurrentSound = sound;
-  ++undoSuppressed_;
-  Begin_Queue();
-  for (int field = WaveGroupField; field < SoundEnableField; ++field) {
-    Send_SoundField(field, values[static_cast<std::size_t>(field)]);
-  }
-  End_Queue();
-  --undoSuppressed_;
-  state_.CurrentSound = savedSound;
-  Send_Queue([this] { notify(CoreEvent::ProgramLoaded); });
-  if (undoSuppressed_ == 0) {
-    undo_.Record(UndoStep{.text = text,
-                          .mergeKey = {},
-                          .undo = [this, sound, before, text] { sendSoundValues(sound, before, text); },
-                          .redo = [this, sound, values, text] { sendSoundValues(sound, values, text); }});
-  }
-}
-
 void Session::Paste_SoundFrom(int from) {
   const int to = state_.CurrentSound;
   if (from < 0 || from >= SoundCount || to < 0 || to >= SoundCount || from == to || program_.isDrumKit(from) ||
       program_.isDrumKit(to)) {
     return;
   }
-  sendSoundValues(to, program_.SoundParams[static_cast<std::size_t>(from)], "Paste From Sound");
+  const SoundValues& source = program_.SoundParams[static_cast<std::size_t>(from)];
+  // The normal fields only: the target keeps its mode and its Sound Enable.
+  const std::vector<std::int16_t> values(source.begin() + WaveGroupField, source.begin() + SoundEnableField);
+  sendSoundSection(state_.CurrentChannel, to, WaveGroupField, values, "Paste From Sound");
 }
 
 // ---- Mix channels.

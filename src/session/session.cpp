@@ -5,6 +5,7 @@
 #include "core/models/model_info.h"
 #include "core/models/model_loader.h"
 #include "core/settings/port_names_file.h"
+#include "core/util/text.h"
 #include "session/file_failures.h"
 
 namespace pw {
@@ -198,8 +199,7 @@ void Session::Switch_Mode(QsMode mode) {
         Open_BankCache(bank);
         name = banks_.BankProgramNames(number, bank);
       }
-      while (!name.empty() && name.back() == ' ') name.pop_back();
-      state_.ProgramNames[static_cast<std::size_t>(channel)] = name;
+      state_.ProgramNames[static_cast<std::size_t>(channel)] = withoutTrailingSpaces(name);
     }
     const MixChannelRow& current = mix_.Channels[static_cast<std::size_t>(state_.CurrentChannel)];
     state_.ChannelProgramNumber[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Program];

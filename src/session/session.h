@@ -304,7 +304,6 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void afterSoundPaste(const std::string& text, Bytes before);
   void sendSoundSection(int channel, int sound, int firstField, const std::vector<std::int16_t>& values,
                         const std::string& text);
-  void sendSoundValues(int sound, const SoundValues& values, const std::string& text);
   void showProgram(const ProgramRecord& shown, bool send);
   void leaveCompare();
   void closeWriteWindow(DumpKind kind);

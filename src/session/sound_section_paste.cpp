@@ -29,7 +29,8 @@ void Session::sendSoundSection(int channel, int sound, int firstField, const std
   }
   --undoSuppressed_;
   End_Queue();
-  Send_Queue();
+  // The editors refill once the whole run has gone out.
+  Send_Queue([this] { notify(CoreEvent::ProgramLoaded); });
   if (undoSuppressed_ == 0) {
     undo_.Record(UndoStep{.text = text,
                           .mergeKey = {},

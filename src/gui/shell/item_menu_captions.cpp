@@ -1,15 +1,14 @@
 #include "gui/shell/item_menu_captions.h"
 
+#include <utility>
+
+#include "core/util/text.h"
+
 namespace pw::gui {
 
 namespace {
 
-QString trimmedName(std::string name) {
-  while (!name.empty() && name.back() == ' ') {
-    name.pop_back();
-  }
-  return QString::fromStdString(name);
-}
+QString trimmedName(std::string name) { return QString::fromStdString(withoutTrailingSpaces(std::move(name))); }
 
 }  // namespace
 

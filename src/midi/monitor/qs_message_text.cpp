@@ -3,6 +3,7 @@
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
 #include "core/sysex/catalogue.h"
+#include "core/util/text.h"
 
 namespace pw {
 
@@ -11,10 +12,7 @@ namespace {
 // Byte 7 (counting from 1): the number a message carries.
 int numberOf(ByteView message) { return message.size() > 6 ? message[6] : 0; }
 
-std::string quoted(std::string name) {
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return " '" + name + "'";
-}
+std::string quoted(const std::string& name) { return " '" + withoutTrailingSpaces(name) + "'"; }
 
 std::string programBuffer(int buffer) {
   return buffer == 0 ? "(Program mode)" : "(mix channel " + std::to_string(buffer) + ")";
