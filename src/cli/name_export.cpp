@@ -81,9 +81,9 @@ namespace {
 
 std::string instrumentDefinition(const NameLists& names, bool mixes) {
   if (names.givenBanks.size() != 1) throw UsageError("an instrument definition holds one bank: give one bank file");
-  const int bank = names.givenBanks.front();
+  const Bank bank{names.givenBanks.front()};
   const BankNameLists& lists = mixes ? names.mixes : names.programs;
-  const auto& list = lists[static_cast<std::size_t>(bank)];
+  const auto& list = lists[bank.index()];
   if (list.empty()) throw UsageError(std::string("the bank file holds no ") + (mixes ? "mixes" : "programs"));
   return Build_InstrumentDefinition(bank, mixes ? mixBankTitle(bank) : programBankTitle(bank), bankGridRows(list));
 }

@@ -81,13 +81,13 @@ struct AppState {
   bool EditorHandlesProgramSelect = true;
 
   std::array<Bytes, ChannelCount> ProgramBuffer{};  // entry 0 is the Program-mode buffer
-  std::array<int, ChannelCount> ChannelBank{};
+  std::array<Bank, ChannelCount> ChannelBank{};
   std::array<int, ChannelCount> ChannelProgramNumber{};
   Bytes MixBuffer;
-  int MixBank = 0;
+  Bank MixBank;
   int MixNumber = 0;
   Bytes EffectsBuffer;
-  int EffectsBank = 0;
+  Bank EffectsBank;
   int EffectsNumber = 0;
   Bytes GlobalBuffer;
   // The program and mix loaded last from a single-item file or received: what the libraries' Add Current offers.

@@ -17,7 +17,6 @@ namespace pw {
 namespace {
 
 constexpr int SmallModelTabs = 13;  // user, four presets, eight cards
-constexpr int FirstCardBank = 5;
 
 std::string slotLabel(int slot) {
   const Labels labels = ThreeDigitNumbers();
@@ -45,12 +44,12 @@ BankKind bankKindOf(DumpKind kind) {
 
 std::vector<BankTab> bankTabs(DumpKind kind, int qsModel) {
   std::vector<BankTab> tabs{
-      {0, "User Bn", "User Bank - Click to Display"},         {1, "Preset 1", "Preset 1 Bank - Click to Display"},
-      {2, "Preset 2", "Preset 2 Bank - Click to Display"},    {3, "Preset 3", "Preset 3 Bank - Click to Display"},
-      {4, "Gen Midi", "General Midi Bank- Click to Display"},
+      {Bank(0), "User Bn", "User Bank - Click to Display"},         {Bank(1), "Preset 1", "Preset 1 Bank - Click to Display"},
+      {Bank(2), "Preset 2", "Preset 2 Bank - Click to Display"},    {Bank(3), "Preset 3", "Preset 3 Bank - Click to Display"},
+      {Bank(4), "Gen Midi", "General Midi Bank- Click to Display"},
   };
   for (int card = 0; card < BankCount - FirstCardBank; ++card) {
-    const int bank = FirstCardBank + card;
+    const Bank bank(FirstCardBank + card);
     const std::string caption = kind == DumpKind::Effects
                                     ? "Card Bn." + std::to_string(card + 1)
                                     : std::string("Card ") + (card < 8 ? 'A' : 'B') + std::to_string(card % 8 + 1);
@@ -59,7 +58,7 @@ std::vector<BankTab> bankTabs(DumpKind kind, int qsModel) {
   }
   if (kind == DumpKind::Effects) return tabs;
   if (qsModel >= 2) tabs.resize(SmallModelTabs);
-  if (qsModel == 3 || qsModel == 4) tabs[4] = {4, "Preset 4", "Preset 4 Bank - Click to Display"};
+  if (qsModel == 3 || qsModel == 4) tabs[4] = {Bank(4), "Preset 4", "Preset 4 Bank - Click to Display"};
   return tabs;
 }
 
@@ -74,8 +73,8 @@ BankSelect::BankSelect(Session& session, DumpKind kind) : session_(session), kin
 
 int BankSelect::slotCount() const { return kind_ == DumpKind::Mix ? MixesPerBank : ProgramsPerBank; }
 
-void BankSelect::Show_Bank(int bank, bool sendSelect) {
-  if (!isValidBank(bank)) return;
+void BankSelect::Show_Bank(Bank bank, bool sendSelect) {
+  if (!bank.isValid()) return;
   shownBank_ = bank;
   // A cache that cannot be written still fills the tables; the rows show them all the same.
   session_.Open_BankCache(bank);
@@ -85,7 +84,7 @@ void BankSelect::Show_Bank(int bank, bool sendSelect) {
   switch (kind_) {
     case DumpKind::Program:
       if (state.mixMode()) {
-        session_.Send_MixParam(channel, MixParam::Bank, bank);
+        session_.Send_MixParam(channel, MixParam::Bank, bank.number());
       } else {
         state.ChannelBank[static_cast<std::size_t>(channel)] = bank;
         session_.Send_BankSelect(bank);
@@ -96,7 +95,7 @@ void BankSelect::Show_Bank(int bank, bool sendSelect) {
   }
 }
 
-const Bytes& BankSelect::itemOf(int bank, int slot) const {
+const Bytes& BankSelect::itemOf(Bank bank, int slot) const {
   BankTables& banks = session_.banks();
   switch (kind_) {
     case DumpKind::Mix: return banks.BankMixes(slot, bank);
@@ -109,7 +108,7 @@ const Bytes& BankSelect::item(int slot) const { return itemOf(shownBank_, slot);
 
 bool BankSelect::holdsItem(int slot) const { return item(slot).size() == dumpLength(kind_); }
 
-std::string BankSelect::nameOf(int bank, int slot) const {
+std::string BankSelect::nameOf(Bank bank, int slot) const {
   BankTables& banks = session_.banks();
   switch (kind_) {
     case DumpKind::Mix: return banks.BankMixNames(slot, bank);
@@ -120,7 +119,7 @@ std::string BankSelect::nameOf(int bank, int slot) const {
 
 std::string BankSelect::name(int slot) const { return nameOf(shownBank_, slot); }
 
-std::string BankSelect::bankLabel(int bank) const { return session_.models().bankLabel(bank); }
+std::string BankSelect::bankLabel(Bank bank) const { return session_.models().bankLabel(bank); }
 
 std::vector<std::string> BankSelect::details(int slot, bool withNames) const {
   const Bytes& stored = item(slot);
@@ -137,7 +136,7 @@ std::vector<std::string> BankSelect::details(int slot, bool withNames) const {
       Decode_Mix(stored, mix);
       for (int channel = 0; channel < MixChannelCount; ++channel) {
         const MixChannelRow& row = mix.Channels[static_cast<std::size_t>(channel)];
-        const int bank = row[MixParam::Bank];
+        const Bank bank = row.bank();
         const int program = row[MixParam::Program];
         std::string text = bankLabel(bank) + ":" + slotLabel(program);
         if (withNames) text += " " + session_.banks().BankProgramNames(program, bank);
@@ -156,8 +155,8 @@ void BankSelect::requestDelayed(Bytes request) {
   session_.link().SendSysExDelayed(std::move(request), ReceiveDelay);
 }
 
-bool BankSelect::Select_Slot(int bank, int slot) {
-  if (!isValidBank(bank) || slot < 0 || slot >= slotCount()) return false;
+bool BankSelect::Select_Slot(Bank bank, int slot) {
+  if (!bank.isValid() || slot < 0 || slot >= slotCount()) return false;
   shownBank_ = bank;
   selectedSlot_ = slot;
   if (kind_ == DumpKind::Effects) return true;  // effects are sent from their audition cell only
@@ -182,7 +181,7 @@ void BankSelect::selectProgram(int slot) {
   if (state.mixMode()) {
     // The channel's bank and program are mix parameters: the instrument takes them as edits, not as a program
     // change.
-    session_.Send_MixParam(state.CurrentChannel, MixParam::Bank, shownBank_);
+    session_.Send_MixParam(state.CurrentChannel, MixParam::Bank, shownBank_.number());
     session_.Send_MixParam(state.CurrentChannel, MixParam::Program, slot);
     state.ProgramNames[channel] = name(slot);
     session_.notify(CoreEvent::ProgramNamesChanged);
@@ -304,10 +303,10 @@ bool BankSelect::Assign_ChannelProgram(int slot, int channel, int target) {
   session_.Send_MixParam(target, MixParam::Bank, row[MixParam::Bank]);
   session_.Send_MixParam(target, MixParam::Program, row[MixParam::Program]);
   AppState& state = session_.state();
-  state.ChannelBank[static_cast<std::size_t>(target)] = row[MixParam::Bank];
+  const Bank bank = row.bank();
+  state.ChannelBank[static_cast<std::size_t>(target)] = bank;
   state.ChannelProgramNumber[static_cast<std::size_t>(target)] = row[MixParam::Program];
-  state.ProgramNames[static_cast<std::size_t>(target)] =
-      session_.banks().BankProgramNames(row[MixParam::Program], row[MixParam::Bank]);
+  state.ProgramNames[static_cast<std::size_t>(target)] = session_.banks().BankProgramNames(row[MixParam::Program], bank);
   session_.notify(CoreEvent::ProgramNamesChanged);
   return true;
 }
@@ -356,7 +355,7 @@ bool BankSelect::Offer_Receive(int slot, const std::string& tabCaption) {
 
 // ---- Bank files.
 
-int BankSelect::loadTarget() const {
+Bank BankSelect::loadTarget() const {
   const AppState& state = session_.state();
   switch (kind_) {
     case DumpKind::Program: return state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)];
@@ -367,7 +366,7 @@ int BankSelect::loadTarget() const {
 
 namespace {
 
-FileStatus loadBank(BankTables& banks, BankKind kind, const std::filesystem::path& path, int bank) {
+FileStatus loadBank(BankTables& banks, BankKind kind, const std::filesystem::path& path, Bank bank) {
   switch (kind) {
     case BankKind::Mixes: return Load_MixBankFile(banks, path, bank);
     case BankKind::Effects: return Load_EffectsBankFile(banks, path, bank);
@@ -380,14 +379,14 @@ FileStatus loadBank(BankTables& banks, BankKind kind, const std::filesystem::pat
 
 bool BankSelect::Load_BankFile(BankKind kind) {
   UserInterface& ui = session_.ui();
-  const int bank = loadTarget();
+  const Bank bank = loadTarget();
   std::optional<std::filesystem::path> path;
   for (;;) {
     path = ui.Choose_File(bankFileDialog("Load", kind));
     if (!path) return false;
     if (Check_BankFile(ui, kind, *path, bank)) break;
     // No file can go into a preset bank: asking for another one would never end.
-    if (isPresetBank(bank)) return false;
+    if (bank.isPreset()) return false;
   }
   if (const FileStatus loaded = loadBank(session_.banks(), kind, *path, bank); !loaded) {
     ui.Show_Message(loaded.reason);
@@ -408,7 +407,7 @@ bool BankSelect::Load_DroppedFile(const std::filesystem::path& path) {
   std::error_code error;
   const auto length = std::filesystem::file_size(path, error);
   if (error || !isBankFileLength(kind, length)) return false;
-  const int bank = loadTarget();
+  const Bank bank = loadTarget();
   if (const FileStatus loaded = loadBank(session_.banks(), kind, path, bank); !loaded) {
     session_.ui().Show_Message(loaded.reason);
     return false;

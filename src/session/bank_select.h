@@ -22,7 +22,7 @@ class Session;
 
 // One tab of a bank window: the bank it shows, its caption and tool tip.
 struct BankTab {
-  int bank = 0;
+  Bank bank;
   std::string caption;
   std::string toolTip;
 };
@@ -47,28 +47,28 @@ class BankSelect {
 
   DumpKind kind() const { return kind_; }
   int slotCount() const;
-  int shownBank() const { return shownBank_; }
+  Bank shownBank() const { return shownBank_; }
   int selectedSlot() const { return selectedSlot_; }
   bool guardRunning() const { return guard_.isActive(); }
 
   // The bank of a tab click: its cache is opened. Programs set the current channel's bank (a bank select in
   // Program mode, the channel's Bank edit in Mix mode), mixes send a bank select, effects send nothing.
   // `sendSelect` false only shows the bank (the window rebuilding its rows).
-  void Show_Bank(int bank, bool sendSelect = true);
+  void Show_Bank(Bank bank, bool sendSelect = true);
 
   // ---- What the rows show.
   const Bytes& item(int slot) const;  // of the shown bank; empty when nothing is known
-  const Bytes& itemOf(int bank, int slot) const;
+  const Bytes& itemOf(Bank bank, int slot) const;
   bool holdsItem(int slot) const;
   std::string name(int slot) const;  // names of programs and mixes; effects: "FX - " + the program's name
-  std::string nameOf(int bank, int slot) const;
-  std::string bankLabel(int bank) const;
+  std::string nameOf(Bank bank, int slot) const;
+  std::string bankLabel(Bank bank) const;
   // Programs: the wave text of Sounds 1..4; mixes: bank label ":" program label per channel (with the program's
   // name after a blank when `withNames`); effects: the configuration label.
   std::vector<std::string> details(int slot, bool withNames = false) const;
 
   // ---- Picking what the instrument plays. Returns false when the repeat guard held the selection back.
-  bool Select_Slot(int bank, int slot);
+  bool Select_Slot(Bank bank, int slot);
   // Effects: the slot's message becomes the edit effects (false, with " !" and a beep, for an empty slot).
   bool Send_Effects(int slot);
 
@@ -100,7 +100,7 @@ class BankSelect {
   bool Load_BankFile(BankKind kind);
   bool Load_DroppedFile(const std::filesystem::path& path);
   bool Save_BankFile(BankKind kind);
-  int loadTarget() const;  // the bank a file is loaded into
+  Bank loadTarget() const;  // the bank a file is loaded into
 
   // ---- MIDI menu.
   std::string receiveCaption(const std::string& tabCaption) const;
@@ -117,7 +117,7 @@ class BankSelect {
 
   Session& session_;
   DumpKind kind_;
-  int shownBank_ = 0;
+  Bank shownBank_;
   int selectedSlot_ = -1;
   SingleTimer guard_;
   FileFolders folders_;

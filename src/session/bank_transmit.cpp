@@ -27,7 +27,7 @@ bool BankTransmit::buildList(DumpKind kind, std::span<const Bytes> source, const
   return true;
 }
 
-bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
+bool BankTransmit::Transmit_Bank(int what, Bank bank, const BankSlots* dumpAll) {
   programs_.clear();
   effects_.clear();
   mixes_.clear();
@@ -46,7 +46,7 @@ bool BankTransmit::Transmit_Bank(int what, int bank, const BankSlots* dumpAll) {
   const bool all = base == 3 || what == TransmitAll;
   auto text = [&](const char* kindText) {
     return fromDumpAll ? std::string(kindText) + "Bank data incomplete!"
-                       : std::string(kindText) + "Bank " + std::to_string(bank) + " data incomplete!";
+                       : std::string(kindText) + "Bank " + to_string(bank) + " data incomplete!";
   };
   bool lastComplete = false;
   if (all || base == TransmitPrograms) {

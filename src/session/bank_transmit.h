@@ -17,7 +17,7 @@ namespace pw {
 // The session's operation a transmit calls: a bank of the bank tables changed (slot -1: the whole bank).
 class TransmitSession {
  public:
-  virtual void bankChanged(DumpKind kind, int bank, int slot, std::string name) = 0;
+  virtual void bankChanged(DumpKind kind, Bank bank, int slot, std::string name) = 0;
 
  protected:
   ~TransmitSession() = default;
@@ -50,7 +50,7 @@ class BankTransmit {
 
   // Builds the lists from bank `bank` (what 0..4) or from `dumpAll` (what 5..8) and opens the window when the last
   // kind built was complete. Returns whether the window opened.
-  bool Transmit_Bank(int what, int bank, const BankSlots* dumpAll = nullptr);
+  bool Transmit_Bank(int what, Bank bank, const BankSlots* dumpAll = nullptr);
 
   // The window's check boxes: ticked and enabled only for complete lists.
   bool programsComplete() const { return programs_.size() == 128; }

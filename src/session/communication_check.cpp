@@ -101,7 +101,7 @@ void CommunicationCheck::ProgramChange_Check() {
   if (state_.mixMode()) {
     services_.session.Switch_Mode(QsMode::Program);
   }
-  const int bank =
+  const Bank bank =
       state_.mixMode() ? state_.MixBank : state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)];
   services_.session.Send_BankSelect(bank);
   if (state_.EditorHandlesProgramSelect) {

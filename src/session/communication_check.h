@@ -20,7 +20,7 @@ class CheckSession {
   // The question box; the answer also goes to LastAnswer.
   virtual bool Ask(const std::string& text) = 0;
   virtual void Request_Dump(RequestKind kind, int number, bool toPool) = 0;
-  virtual void Send_BankSelect(int bank) = 0;
+  virtual void Send_BankSelect(Bank bank) = 0;
   virtual void sendGlobalParamWithoutUndo(int field, int value) = 0;
   virtual void Switch_Mode(QsMode mode) = 0;
   virtual void MidiSetup_Start() = 0;

@@ -67,7 +67,7 @@ const std::string& ReceivePool::intervalTooltip() const {
   return tips[static_cast<std::size_t>(receiveState_)];
 }
 
-void ReceivePool::Receive_Bank(int what, int bank) {
+void ReceivePool::Receive_Bank(int what, Bank bank) {
   switch (what) {
     case ReceivePrograms: openWindow(PoolPrograms, bank, false, what); break;
     case ReceiveMixes: openWindow(PoolMixes, bank, false, what); break;
@@ -78,8 +78,8 @@ void ReceivePool::Receive_Bank(int what, int bank) {
   }
 }
 
-void ReceivePool::openWindow(int kind, int bank, bool chained, int what) {
-  const std::string number = std::to_string(bank);
+void ReceivePool::openWindow(int kind, Bank bank, bool chained, int what) {
+  const std::string number = to_string(bank);
   switch (kind) {
     case PoolPrograms: caption_ = "Receive Program Bank (" + number + ")"; break;
     case PoolMixes: caption_ = "Receive Mix Bank (" + number + ")"; break;

@@ -43,7 +43,7 @@ enum class ItemStatus { Waiting, Requested, Received, Incomplete };
 // What arrived before a bank receive was cancelled; the bank tables are left as they were.
 struct PartialBank {
   int kind = PoolIdle;
-  int bank = 0;
+  Bank bank;
   std::vector<Bytes> items;  // empty where nothing (complete) arrived
   std::size_t receivedCount() const;
 };
@@ -55,12 +55,12 @@ class PoolSession {
   virtual bool Ask(const std::string& text) = 0;
   virtual void Set_OnLine(bool onLine) = 0;
   virtual void Request_Dump(RequestKind kind, int number, bool toPool) = 0;
-  virtual void Send_BankSelect(int bank) = 0;
+  virtual void Send_BankSelect(Bank bank) = 0;
   virtual void Send_ProgramChange(int program) = 0;
   // The mix of a current-mix receive becomes the current mix as any received one does.
   virtual void Dispatch_Received(Bytes message) = 0;
   // A bank of the bank tables changed (slot -1: the whole bank).
-  virtual void bankChanged(DumpKind kind, int bank, int slot, std::string name) = 0;
+  virtual void bankChanged(DumpKind kind, Bank bank, int slot, std::string name) = 0;
 
  protected:
   ~PoolSession() = default;
@@ -85,7 +85,7 @@ class ReceivePool {
 
   // Opens the bank receive window (SET_RECEIVE): what 0 programs, 1 mixes, 2 effects, 8 all three in a row, 99 the
   // current mix with its programs and effects (bank 0, started at once). The others wait for Start.
-  void Receive_Bank(int what, int bank);
+  void Receive_Bank(int what, Bank bank);
   // The window's "Start".
   void Start();
   void Start_BankReceive(int kind);
@@ -111,7 +111,7 @@ class ReceivePool {
 
   // State of the window and of the running pool.
   int PoolKind = PoolIdle;
-  int PoolBank = 0;
+  Bank PoolBank;
   bool PoolChainAll = false;
   bool PoolComplete = false;
   int PoolIndex = 0;
@@ -129,7 +129,7 @@ class ReceivePool {
   const std::string& mixLoaderStatus() const { return mixLoaderStatus_; }
 
  private:
-  void openWindow(int kind, int bank, bool chained, int what);
+  void openWindow(int kind, Bank bank, bool chained, int what);
   void startPacing();
   void requestUserItem(int number);
   void requestOtherItem();

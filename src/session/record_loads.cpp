@@ -44,11 +44,11 @@ void Session::Load_Program() {
   }
 }
 
-void Session::Store_BankProgram(int bank, int number, const std::string& name) {
+void Session::Store_BankProgram(Bank bank, int number, const std::string& name) {
   state_.StoreAfterWrite = false;
   state_.ProgramNames[static_cast<std::size_t>(state_.CurrentChannel)] = name;
   notify(CoreEvent::ProgramNamesChanged);
-  if (isPresetBank(bank) || !isValidBank(bank)) {
+  if (bank.isPreset() || !bank.isValid()) {
     return;
   }
   // The tables are updated even when the cache cannot be written; the user is told.
@@ -70,7 +70,7 @@ void Session::Load_Mix() {
   }
 }
 
-void Session::Store_UserMix(int bank, int number, const std::string& name) {
+void Session::Store_UserMix(Bank bank, int number, const std::string& name) {
   if (!state_.StoreAfterWrite) {
     return;
   }
@@ -99,7 +99,7 @@ void Session::Load_Effects() {
   }
 }
 
-void Session::Store_UserEffects(int bank, int number) {
+void Session::Store_UserEffects(Bank bank, int number) {
   if (!state_.StoreAfterWrite) {
     return;
   }

@@ -17,7 +17,7 @@ void Session::Request_Dump(RequestKind kind, int number, bool toPool) {
   }
 }
 
-void Session::Send_BankSelect(int bank) { sendShort(bankSelect(state_.GlobalChannel, bank)); }
+void Session::Send_BankSelect(Bank bank) { sendShort(bankSelect(state_.GlobalChannel, bank)); }
 
 void Session::Send_ProgramChange(int program) { sendShort(programChange(state_.GlobalChannel, program)); }
 

@@ -130,7 +130,7 @@ void Session::Write_Settings() {
   Tell_FileFailure(ui_, written);
 }
 
-void Session::Open_BankCache(int bank) { Tell_FileFailure(ui_, banks_.Open_BankCache(bank)); }
+void Session::Open_BankCache(Bank bank) { Tell_FileFailure(ui_, banks_.Open_BankCache(bank)); }
 
 std::vector<std::string> Session::Read_LibraryList(LibraryKind kind) const {
   return pw::Read_LibraryList(paths_.dataFolder / libraryListFileName(kind), kind, paths_.factoryData, state_.QsModel,
@@ -192,10 +192,10 @@ void Session::Switch_Mode(QsMode mode) {
     Request_Dump(RequestGlobal);
     for (int channel = 0; channel < ChannelCount; ++channel) {
       const MixChannelRow& row = mix_.Channels[static_cast<std::size_t>(channel)];
-      const int bank = row[MixParam::Bank];
+      const Bank bank = row.bank();
       const int number = row[MixParam::Program];
       std::string name;
-      if (isValidBank(bank) && number >= 0 && number < ProgramsPerBank) {
+      if (bank.isValid() && number >= 0 && number < ProgramsPerBank) {
         Open_BankCache(bank);
         name = banks_.BankProgramNames(number, bank);
       }
@@ -203,7 +203,7 @@ void Session::Switch_Mode(QsMode mode) {
     }
     const MixChannelRow& current = mix_.Channels[static_cast<std::size_t>(state_.CurrentChannel)];
     state_.ChannelProgramNumber[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Program];
-    state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Bank];
+    state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)] = current.bank();
     notify(CoreEvent::ProgramNamesChanged);
     link_.CancelDelayedSend();
     Request_Dump(RequestEditMix);
@@ -227,7 +227,7 @@ void Session::Select_Channel(int channel) {
   state_.CurrentChannel = channel;
   const MixChannelRow& row = mix_.Channels[entry];
   state_.ChannelProgramNumber[entry] = row[MixParam::Program];
-  state_.ChannelBank[entry] = row[MixParam::Bank];
+  state_.ChannelBank[entry] = row.bank();
   notify(CoreEvent::ChannelSelected);
   Receive_Current(DumpKind::Program);
 }
@@ -286,7 +286,7 @@ void Session::Shutdown() {
   link_.Close_Ports();
 }
 
-void Session::bankChanged(DumpKind kind, int bank, int slot, std::string name) {
+void Session::bankChanged(DumpKind kind, Bank bank, int slot, std::string name) {
   lastBankChange_ = BankChange{.kind = kind, .bank = bank, .slot = slot, .name = std::move(name)};
   notify(CoreEvent::BankChanged);
 }

@@ -52,7 +52,7 @@ struct SessionPaths {
 // Which bank slot changed last, for the bank windows' Refresh_Bank (BankChanged).
 struct BankChange {
   DumpKind kind = DumpKind::Program;
-  int bank = 0;
+  Bank bank;
   int slot = -1;  // -1: the whole bank
   std::string name;
 };
@@ -112,7 +112,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // run goes on with what it holds, and the previous file stays as it was.
   void Write_Settings() override;
   // The bank's cache read once per run (a missing one is made from the default messages).
-  void Open_BankCache(int bank);
+  void Open_BankCache(Bank bank);
   // A library window's list of files (see Read_LibraryList) and its replacement.
   std::vector<std::string> Read_LibraryList(LibraryKind kind) const;
   void Write_LibraryList(LibraryKind kind, const std::vector<std::string>& list);
@@ -142,7 +142,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
 
   // ---- Requests and receive dispatch.
   void Request_Dump(RequestKind kind, int number = 0, bool toPool = false) override;
-  void Send_BankSelect(int bank) override;
+  void Send_BankSelect(Bank bank) override;
   void Send_ProgramChange(int program) override;
   void Send_ModeSelect();
   void Dispatch_Received(Bytes message) override;
@@ -194,11 +194,11 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
 
   // ---- Records: loading the current items, keeping written items in the bank tables.
   void Load_Program();
-  void Store_BankProgram(int bank, int number, const std::string& name);
+  void Store_BankProgram(Bank bank, int number, const std::string& name);
   void Load_Mix();
-  void Store_UserMix(int bank, int number, const std::string& name);
+  void Store_UserMix(Bank bank, int number, const std::string& name);
   void Load_Effects();
-  void Store_UserEffects(int bank, int number);
+  void Store_UserEffects(Bank bank, int number);
   void Decode_Global();
   // The global settings window: activation asks the device for its global data; "Save Global Settings" also
   // saves the answer, if it comes before the next tick of the window's 500 ms timer.
@@ -262,8 +262,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   int pendingWriteSlot(DumpKind kind) const;
 
   // ---- Bank receive and transmit (the pool and the transmit window do the work).
-  void Receive_Bank(int what, int bank) { pool_.Receive_Bank(what, bank); }
-  bool Transmit_Bank(int what, int bank, const BankSlots* dumpAll = nullptr) {
+  void Receive_Bank(int what, Bank bank) { pool_.Receive_Bank(what, bank); }
+  bool Transmit_Bank(int what, Bank bank, const BankSlots* dumpAll = nullptr) {
     return transmit_.Transmit_Bank(what, bank, dumpAll);
   }
 
@@ -281,7 +281,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // ---- Helpers the cooperating parts share.
   void notify(CoreEvent event) { ui_.Notify(event); }
   void status(const std::string& text) { ui_.Set_Status(text); }
-  void bankChanged(DumpKind kind, int bank, int slot, std::string name) override;
+  void bankChanged(DumpKind kind, Bank bank, int slot, std::string name) override;
   Bytes& currentProgramBuffer() { return state_.ProgramBuffer[static_cast<std::size_t>(state_.CurrentChannel)]; }
   void sendSysEx(ByteView message) { link_.SendSysEx(message); }
   void sendShort(const ShortMessage& message) { link_.SendShort(message); }

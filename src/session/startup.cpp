@@ -22,7 +22,7 @@ void finishStartup(Session& session, const std::function<void()>& preparePorts) 
   // The MIDI setup window loads hidden: its lists are filled and the enabled ports opened.
   session.link().Fill_DeviceLists();
   session.Apply_Model();
-  state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)] = 0;
+  state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)] = UserBank;
   if (state.EditorHandlesProgramSelect) {
     session.sendGlobalParamWithoutUndo(GlobalParam::ProgramSelect, 1);
   }

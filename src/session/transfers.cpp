@@ -26,8 +26,8 @@ std::string savedInQsText(int slot, const std::string& name) {
 // Reloads a written item with its origin pointing at the user slot, so the reload keeps it in the bank tables and
 // the cache, then gives the item its previous origin back.
 template <typename Reload>
-void reloadAsWritten(int& bank, int& number, int slot, bool& storeAfterWrite, Reload reload) {
-  const int savedBank = bank;
+void reloadAsWritten(Bank& bank, int& number, int slot, bool& storeAfterWrite, Reload reload) {
+  const Bank savedBank = bank;
   const int savedNumber = number;
   bank = UserBank;
   number = slot;

@@ -43,7 +43,7 @@ void Session::finishProgramWrite() {
     ++writeSteps_;
     ++undoSuppressed_;
     if (writeSteps_ == 1) {
-      Send_MixParam(channel, MixParam::Bank, UserBank);
+      Send_MixParam(channel, MixParam::Bank, UserBank.number());
     } else {
       Send_MixParam(channel, MixParam::Program, slot);
       writeTimer_.stop();

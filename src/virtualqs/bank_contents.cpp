@@ -6,18 +6,12 @@
 
 namespace pw {
 
-namespace {
-
-bool isPresetBank(int bank) { return bank >= 1 && bank <= PresetBankCount; }
-
-}  // namespace
-
-std::optional<Bytes> programOfBank(const UserMemory& memory, const ModelTables& names, int bank, int number) {
+std::optional<Bytes> programOfBank(const UserMemory& memory, const ModelTables& names, Bank bank, int number) {
   if (number < 0 || number >= ProgramsPerBank) return std::nullopt;
   Bytes dump;
   if (bank == UserBank) {
     dump = memory.programs[static_cast<std::size_t>(number)];
-  } else if (isPresetBank(bank)) {
+  } else if (bank.isPreset()) {
     dump = DefaultProgramDump();
     const std::string name = names.presetProgramName(bank, number);
     if (!name.empty()) Rename_Program(name, dump);
@@ -27,12 +21,12 @@ std::optional<Bytes> programOfBank(const UserMemory& memory, const ModelTables& 
   return readdress(dump, static_cast<Byte>(Opcode::EditProgramDump), 0);
 }
 
-std::optional<Bytes> mixOfBank(const UserMemory& memory, const ModelTables& names, int bank, int number) {
+std::optional<Bytes> mixOfBank(const UserMemory& memory, const ModelTables& names, Bank bank, int number) {
   if (number < 0 || number >= MixesPerBank) return std::nullopt;
   Bytes dump;
   if (bank == UserBank) {
     dump = memory.mixes[static_cast<std::size_t>(number)];
-  } else if (isPresetBank(bank)) {
+  } else if (bank.isPreset()) {
     dump = DefaultMixDump();
     const std::string name = names.presetMixName(bank, number);
     if (!name.empty()) Rename_Mix(name, dump);
@@ -42,7 +36,7 @@ std::optional<Bytes> mixOfBank(const UserMemory& memory, const ModelTables& name
   return readdress(dump, static_cast<Byte>(Opcode::MixDump), MixEditBufferNumber);
 }
 
-Bytes effectsOfProgram(const UserMemory& memory, int bank, int number) {
+Bytes effectsOfProgram(const UserMemory& memory, Bank bank, int number) {
   const bool user = bank == UserBank && number >= 0 && number < UserEffects;
   return readdress(user ? memory.effects[static_cast<std::size_t>(number)] : DefaultEffectsDump(),
                    static_cast<Byte>(Opcode::EditEffectsDump), 0);

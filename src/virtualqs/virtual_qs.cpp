@@ -248,22 +248,22 @@ std::string VirtualQs::handleShort(const Bytes& message) {
   if (kind == ControlChange) {
     if (message.size() < 3 || message[1] != BankSelectController) return "no effect on the memory";
     if (message[2] >= BankCount) return "ignored: bank " + num(message[2]);
-    bank_ = message[2];
-    return "bank " + num(bank_) + " selected";
+    bank_ = Bank(message[2]);
+    return "bank " + num(bank_.number()) + " selected";
   }
   if (message.size() < 2) return "ignored: program change without a number";
   const int number = message[1];
   if (mode_ == QsMode::Program) {
-    if (!programOfBank(user_, names_, bank_, number)) return "ignored: bank " + num(bank_) + " is empty";
+    if (!programOfBank(user_, names_, bank_, number)) return "ignored: bank " + num(bank_.number()) + " is empty";
     selectProgram(bank_, number);
-    return "program " + num(number) + " of bank " + num(bank_) + " selected";
+    return "program " + num(number) + " of bank " + num(bank_.number()) + " selected";
   }
-  if (!mixOfBank(user_, names_, bank_, number)) return "ignored: no mix " + num(number) + " in bank " + num(bank_);
+  if (!mixOfBank(user_, names_, bank_, number)) return "ignored: no mix " + num(number) + " in bank " + num(bank_.number());
   selectMix(bank_, number);
-  return "mix " + num(number) + " of bank " + num(bank_) + " selected";
+  return "mix " + num(number) + " of bank " + num(bank_.number()) + " selected";
 }
 
-void VirtualQs::selectProgram(int bank, int number) {
+void VirtualQs::selectProgram(Bank bank, int number) {
   auto program = programOfBank(user_, names_, bank, number);
   if (!program) return;
   programEdit_[ProgramModeBuffer] = std::move(*program);
@@ -272,7 +272,7 @@ void VirtualQs::selectProgram(int bank, int number) {
   number_ = number;
 }
 
-void VirtualQs::selectMix(int bank, int number) {
+void VirtualQs::selectMix(Bank bank, int number) {
   auto mix = mixOfBank(user_, names_, bank, number);
   if (!mix) return;
   mixEdit_ = std::move(*mix);
@@ -289,7 +289,7 @@ void VirtualQs::loadChannelProgram(int channel, const Bytes& mixBytes) {
   if (channel < 0 || channel >= MixChannelCount) return;
   // Only the channel's own row: the whole mix decoded for each of sixteen channels made every mix change slow.
   const MixChannelRow row = Decode_MixChannel(mixBytes, channel);
-  auto program = programOfBank(user_, names_, row[MixParam::Bank], row[MixParam::Program]);
+  auto program = programOfBank(user_, names_, row.bank(), row[MixParam::Program]);
   // A channel that names a program of an empty bank keeps what it had.
   if (program)
     programEdit_[static_cast<std::size_t>(channel + 1)] = framed(*program, Opcode::EditProgramDump, channel + 1);
@@ -301,7 +301,7 @@ void VirtualQs::loadMixEffects() {
   Decode_Mix(mixEdit_, mix);
   const MixChannelRow& row = mix.Channels[static_cast<std::size_t>(mix.FxChannel & 0x0F)];
   effectsEdit_[static_cast<std::size_t>(QsMode::Mix)] =
-      framed(effectsOfProgram(user_, row[MixParam::Bank], row[MixParam::Program]), Opcode::EditEffectsDump, 1);
+      framed(effectsOfProgram(user_, row.bank(), row[MixParam::Program]), Opcode::EditEffectsDump, 1);
 }
 
 void VirtualQs::reply(Bytes message, std::string what) { outbox_.emplace_back(std::move(message), std::move(what)); }

@@ -72,7 +72,7 @@ class VirtualQs final : public InProcessDevice {
   const Bytes& effectsEditBuffer(QsMode mode) const { return effectsEdit_[static_cast<std::size_t>(mode)]; }
 
   QsMode mode() const { return mode_; }
-  int bank() const { return bank_; }
+  Bank bank() const { return bank_; }
   int selectedNumber() const { return number_; }
   int selectedDrum() const { return drum_.drum; }
   // Why the factory names are missing (the preset banks then carry the default names); empty when loaded.
@@ -109,8 +109,8 @@ class VirtualQs final : public InProcessDevice {
   void transmit(const Bytes& message);
   void note(VirtualQsLogEntry::Direction direction, ByteView message, std::string text);
 
-  void selectProgram(int bank, int number);
-  void selectMix(int bank, int number);
+  void selectProgram(Bank bank, int number);
+  void selectMix(Bank bank, int number);
   // The program a mix channel names into its edit buffer; `mixBytes` is the mix unpacked, when the caller has it.
   void loadChannelProgram(int channel);
   void loadChannelProgram(int channel, const Bytes& mixBytes);
@@ -127,7 +127,7 @@ class VirtualQs final : public InProcessDevice {
   Bytes mixEdit_;
   std::array<Bytes, 2> effectsEdit_;
   QsMode mode_ = QsMode::Program;
-  int bank_ = 0;    // the bank selected last
+  Bank bank_;       // the bank selected last
   int number_ = 0;  // the program (or mix) selected last
   DrumSelection drum_;
 

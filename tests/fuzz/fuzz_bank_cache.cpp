@@ -11,7 +11,7 @@ namespace {
 using namespace pw;
 using pw::fuzz::check;
 
-constexpr int Bank = 5;
+constexpr Bank CardBank{5};
 
 void checkWhole(const BankSlots& slots) {
   for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix}) {
@@ -42,14 +42,14 @@ void fromBytes(ByteView file) {
 void throughTables(ByteView file) {
   MemoryFiles files;
   BankTables tables("/cache", files);
-  check(static_cast<bool>(files.replace(tables.cacheFile(Bank), file)));
-  check(static_cast<bool>(tables.Open_BankCache(Bank)));
-  checkWhole(tables.slots(Bank));
-  check(static_cast<bool>(tables.Write_BankCache(Bank)));
-  const FileRead<Bytes> written = files.read(tables.cacheFile(Bank));
+  check(static_cast<bool>(files.replace(tables.cacheFile(CardBank), file)));
+  check(static_cast<bool>(tables.Open_BankCache(CardBank)));
+  checkWhole(tables.slots(CardBank));
+  check(static_cast<bool>(tables.Write_BankCache(CardBank)));
+  const FileRead<Bytes> written = files.read(tables.cacheFile(CardBank));
   check(written && hasBankCacheLayout(*written));
   const FileRead<DumpAllContents> again = readBankCache(*written);
-  check(again && sameSlots(again->slots(), tables.slots(Bank)));
+  check(again && sameSlots(again->slots(), tables.slots(CardBank)));
 }
 
 const Bytes& defaultCache() {

@@ -168,7 +168,7 @@ void BanksSelectTest::clickingSlotFiveOfPresetTwoPlaysThatProgram() {
   QCOMPARE(window->windowTitle(), QStringLiteral("Program Banks"));
   clickTab(window, 2);
   QCOMPARE(window->shownBank(), 2);
-  const QString factoryName = qText(program.session().banks().BankProgramNames(5, 2));
+  const QString factoryName = qText(program.session().banks().BankProgramNames(5, Bank(2)));
   QCOMPARE(window->grid()->rows()->rowAt(5).name, factoryName);
   QTRY_VERIFY(!window->select().guardRunning());
 
@@ -179,9 +179,9 @@ void BanksSelectTest::clickingSlotFiveOfPresetTwoPlaysThatProgram() {
   QVERIFY(sent.size() >= 3);
   QCOMPARE(sent[0], (Bytes{0xB0, 0x00, 0x02}));
   QCOMPARE(sent[1], (Bytes{0xC0, 0x05}));
-  QCOMPARE(program.vqs().bank(), 2);
+  QCOMPARE(program.vqs().bank(), Bank(2));
   QCOMPARE(program.vqs().selectedNumber(), 5);
-  QCOMPARE(program.state().ChannelBank[0], 2);
+  QCOMPARE(program.state().ChannelBank[0], Bank(2));
   QCOMPARE(program.state().ChannelProgramNumber[0], 5);
   // The answer is what the editor now shows.
   QTRY_COMPARE(qText(Program_Name(program.state().ProgramBuffer[0])), factoryName);
@@ -242,7 +242,7 @@ void BanksSelectTest::aUserMixIsAskedForByItsNumberAPresetOneAsTheEditBuffer() {
   clickCell(window, 30, BankGridModel::NameColumn);
   QTRY_VERIFY(instrumentGot(program.vqs(), since, mixRequest(100)));
   QVERIFY(!instrumentGot(program.vqs(), since, mixRequest(30)));
-  QCOMPARE(program.state().MixBank, 2);
+  QCOMPARE(program.state().MixBank, Bank(2));
 }
 
 void BanksSelectTest::aMixChannelCellGivesItsProgramToTheCurrentChannel() {
@@ -346,7 +346,7 @@ void BanksSelectTest::theFilterBoxNarrowsTheRowsByName() {
   BankTables& banks = program.session().banks();
   int expected = 0;
   for (int slot = 0; slot < UserPrograms; ++slot) {
-    expected += qText(banks.BankProgramNames(slot, 1)).contains(QStringLiteral("pian"), Qt::CaseInsensitive) ? 1 : 0;
+    expected += qText(banks.BankProgramNames(slot, Bank(1))).contains(QStringLiteral("pian"), Qt::CaseInsensitive) ? 1 : 0;
   }
   QVERIFY(expected > 0 && expected < UserPrograms);
   const std::size_t since = program.vqs().log().size();
@@ -364,8 +364,8 @@ void BanksSelectTest::theFilterBoxNarrowsTheRowsByName() {
 void BanksSelectTest::aCopiedProgramIsWrittenIntoAUserSlot() {
   StartedApp& program = *program_;
   BankTables& banks = program.session().banks();
-  (void)banks.Open_BankCache(5);
-  QVERIFY(banks.setProgram(5, 3, namedProgram("CardPiano", 3)).ok());
+  (void)banks.Open_BankCache(Bank(5));
+  QVERIFY(banks.setProgram(Bank(5), 3, namedProgram("CardPiano", 3)).ok());
   BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
   clickTab(window, 5);
   clickCell(window, 3, BankGridModel::NameColumn);
@@ -553,7 +553,7 @@ void BanksSelectTest::aLoadedBankFileIsShownAndADamagedOneChangesNothing() {
   answers = {goodPath};
   action(window, "mnuLoadBank")->trigger();
   QCOMPARE(window->grid()->rows()->rowAt(0).name, QStringLiteral("Card 0    "));
-  QCOMPARE(program.session().banks().BankProgramNames(100, 6), std::string("Card 100  "));
+  QCOMPARE(program.session().banks().BankProgramNames(100, Bank(6)), std::string("Card 100  "));
 }
 
 void BanksSelectTest::aDroppedBankFileFillsTheChannelsBank() {

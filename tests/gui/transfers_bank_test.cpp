@@ -89,12 +89,12 @@ void TransfersBankTest::eachKindOfBankKeepsItsOwnInterval() {
   QVERIFY(!window->isVisible());
 
   // Another kind has its own interval; the mixes' comes back with them.
-  session.Receive_Bank(ReceiveEffects, 2);
+  session.Receive_Bank(ReceiveEffects, Bank(2));
   QCOMPARE(window->windowTitle(), QStringLiteral("Receive FX Bank (2)"));
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval for Effect Banks"));
   QCOMPARE(window->intervalSlider()->value(), 1);
   window->close();
-  session.Receive_Bank(ReceivePrograms, 3);
+  session.Receive_Bank(ReceivePrograms, Bank(3));
   QCOMPARE(window->intervalLabel()->toolTip(), QStringLiteral("Interval for Preset and Card Banks"));
   QCOMPARE(window->intervalLabel()->text(), QStringLiteral("50 mS"));
   window->close();

@@ -30,7 +30,7 @@ TEST_P(BankTabs, EachModelHasItsTabs) {
   const std::vector<BankTab> tabs = bankTabs(c.kind, c.model);
   ASSERT_EQ(tabs.size(), c.count);
   EXPECT_EQ(tabs[4].caption, c.fifth);
-  for (std::size_t index = 0; index < tabs.size(); ++index) EXPECT_EQ(tabs[index].bank, int(index));
+  for (std::size_t index = 0; index < tabs.size(); ++index) EXPECT_EQ(tabs[index].bank, Bank(int(index)));
   EXPECT_EQ(tabs[0].caption, "User Bn");
   EXPECT_EQ(tabs[5].toolTip, "Card Bank 1- Click to Display");
 }
@@ -70,21 +70,21 @@ TEST_F(BankSelectScripted, SlotFiveOfPresetTwoSendsBankSelectProgramChangeThenTh
   state.GlobalChannel = 2;
   device.expect({0xB2, 0x00, 0x02});
   device.expect({0xC2, 0x05});
-  EXPECT_TRUE(programs.Select_Slot(2, 5));
+  EXPECT_TRUE(programs.Select_Slot(Bank(2), 5));
   EXPECT_EQ(device.received.size(), 2u);  // the request waits for the instrument to change programs
   device.expect(editProgramRequest(0));
   clock.advance(BankSelect::ReceiveDelay);
   EXPECT_TRUE(device.done());
-  EXPECT_EQ(state.ChannelBank[0], 2);
+  EXPECT_EQ(state.ChannelBank[0], Bank(2));
   EXPECT_EQ(state.ChannelProgramNumber[0], 5);
 }
 
 TEST_F(BankSelectScripted, ASecondSelectionWithinTheGuardSendsNothing) {
   device.expect({0xB0, 0x00, 0x01});
   device.expect({0xC0, 0x07});
-  EXPECT_TRUE(programs.Select_Slot(1, 7));
+  EXPECT_TRUE(programs.Select_Slot(Bank(1), 7));
   clock.advance(Milliseconds{50});
-  EXPECT_FALSE(programs.Select_Slot(1, 8));
+  EXPECT_FALSE(programs.Select_Slot(Bank(1), 8));
   EXPECT_EQ(programs.selectedSlot(), 8);
   // The first selection's request still goes out: the instrument plays that program.
   device.expect(editProgramRequest(0));
@@ -95,7 +95,7 @@ TEST_F(BankSelectScripted, ASecondSelectionWithinTheGuardSendsNothing) {
   device.expect({0xB0, 0x00, 0x01});
   device.expect({0xC0, 0x08});
   device.expect(editProgramRequest(0));
-  EXPECT_TRUE(programs.Select_Slot(1, 8));
+  EXPECT_TRUE(programs.Select_Slot(Bank(1), 8));
 }
 
 struct MixRequestCase {
@@ -112,8 +112,8 @@ TEST_P(MixSelection, AsksForTheUserMixOrTheEditBuffer) {
   device.expect({0xB0, 0x00, static_cast<Byte>(c.bank)});
   device.expect({0xC0, static_cast<Byte>(c.slot)});
   device.expect(mixRequest(c.requested));
-  EXPECT_TRUE(mixes.Select_Slot(c.bank, c.slot));
-  EXPECT_EQ(state.MixBank, c.bank);
+  EXPECT_TRUE(mixes.Select_Slot(Bank(c.bank), c.slot));
+  EXPECT_EQ(state.MixBank, Bank(c.bank));
   EXPECT_EQ(state.MixNumber, c.slot);
 }
 
@@ -123,15 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Banks, MixSelection,
 
 TEST_F(BankSelectScripted, AProgramTabSetsTheChannelsBankWithABankSelect) {
   device.expect({0xB0, 0x00, 0x03});
-  programs.Show_Bank(3);
-  EXPECT_EQ(state.ChannelBank[0], 3);
-  EXPECT_EQ(programs.shownBank(), 3);
-  EXPECT_TRUE(session.banks().BankCacheLoaded(3));
-  programs.Show_Bank(4, false);  // only shown
+  programs.Show_Bank(Bank(3));
+  EXPECT_EQ(state.ChannelBank[0], Bank(3));
+  EXPECT_EQ(programs.shownBank(), Bank(3));
+  EXPECT_TRUE(session.banks().BankCacheLoaded(Bank(3)));
+  programs.Show_Bank(Bank(4), false);  // only shown
 }
 
 TEST_F(BankSelectScripted, RenameIsRefusedOnAPresetBank) {
-  programs.Show_Bank(1, false);
+  programs.Show_Bank(Bank(1), false);
   EXPECT_FALSE(programs.Begin_Rename(3));
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(ui.lastStatus(), " !");
@@ -198,20 +198,20 @@ TEST_F(BankSelectVirtual, ADroppedBankFileFillsTheChannelsBankAndOtherLengthsAre
   const auto wrong = world.folder / "wrong.qbp";
   std::ofstream(wrong, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 1000);
 
-  state.ChannelBank[0] = 5;
+  state.ChannelBank[0] = Bank(5);
   EXPECT_FALSE(programs.Load_DroppedFile(wrong));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(programs.Load_DroppedFile(path));
-  EXPECT_EQ(session.banks().BankProgramNames(127, 5), "Drop 127  ");
+  EXPECT_EQ(session.banks().BankProgramNames(127, Bank(5)), "Drop 127  ");
   EXPECT_EQ(ui.lastStatus(), path.string() + " Loaded Program Bank from - ");
 
   // Into a preset bank nothing goes, and the reason is shown.
-  state.ChannelBank[0] = 2;
-  const std::string presetName = session.banks().BankProgramNames(0, 2);
+  state.ChannelBank[0] = Bank(2);
+  const std::string presetName = session.banks().BankProgramNames(0, Bank(2));
   EXPECT_FALSE(programs.Load_DroppedFile(path));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], PresetBankRefusal);
-  EXPECT_EQ(session.banks().BankProgramNames(0, 2), presetName);
+  EXPECT_EQ(session.banks().BankProgramNames(0, Bank(2)), presetName);
 }
 
 TEST_F(BankSelectVirtual, ADamagedBankFileIsRefusedWithItsNameAndChangesNothing) {

@@ -169,7 +169,7 @@ TEST_F(ScriptedSessionTest, TransmitChannelFixWritesTheSettings) {
 }
 
 TEST_F(ScriptedSessionTest, ProgramChangeCheckSendsBankSelectAndProgramSelect) {
-  state.ChannelBank[0] = 3;
+  state.ChannelBank[0] = Bank(3);
   state.GlobalChannel = 0;
   device.expect(globalRequest());
   device.expect({0xB0, 0x00, 0x03});

@@ -184,7 +184,7 @@ TEST_F(CurrentItem, ChoosingAMixChannelTakesItsOriginAndAsksForItsProgram) {
   EXPECT_EQ(state.CurrentChannel, 4);
   const MixChannelRow& row = session.mix().Channels[4];
   EXPECT_EQ(state.ChannelProgramNumber[4], row[MixParam::Program]);
-  EXPECT_EQ(state.ChannelBank[4], row[MixParam::Bank]);
+  EXPECT_EQ(state.ChannelBank[4], row.bank());
   EXPECT_EQ(ui.count(CoreEvent::ChannelSelected), 1u);
   clock.advance(Milliseconds{200});
   EXPECT_EQ(state.ProgramBuffer[4].size(), ProgramDumpLength);

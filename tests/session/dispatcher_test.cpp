@@ -139,10 +139,10 @@ TEST_F(ScriptedSessionTest, SaveOfGlobalsLapsesAtTheNextTick) {
 
 TEST_F(ScriptedSessionTest, StoringAPresetBankProgramOnlyRenamesTheChannel) {
   state.ProgramBuffer[0] = programDump(0x02, 0);
-  const Bytes before = session.banks().BankPrograms(4, 2);
-  session.Store_BankProgram(2, 4, "PRESET    ");
+  const Bytes before = session.banks().BankPrograms(4, Bank(2));
+  session.Store_BankProgram(Bank(2), 4, "PRESET    ");
   EXPECT_EQ(state.ProgramNames[0], "PRESET    ");
-  EXPECT_EQ(session.banks().BankPrograms(4, 2), before);
+  EXPECT_EQ(session.banks().BankPrograms(4, Bank(2)), before);
   EXPECT_EQ(ui.count(CoreEvent::BankChanged), 0u);
 }
 

@@ -38,19 +38,19 @@ TEST(CheckBankFile, AsksAboutPresetBanksAndShowsAWrongLength) {
   test::writeFile(dir / "short.qbp", Bytes(100, 0));
 
   test::ScriptedUi preset;
-  EXPECT_FALSE(Check_BankFile(preset, BankKind::Programs, dir / "b.qbp", 2));
+  EXPECT_FALSE(Check_BankFile(preset, BankKind::Programs, dir / "b.qbp", Bank(2)));
   ASSERT_EQ(preset.questions.size(), 1u);
   EXPECT_EQ(preset.questions[0], "Select User or Card Bank to load from file!");
   EXPECT_TRUE(preset.messages.empty());
 
   test::ScriptedUi wrong;
-  const FileStatus s = Check_BankFile(wrong, BankKind::Programs, dir / "short.qbp", 0);
+  const FileStatus s = Check_BankFile(wrong, BankKind::Programs, dir / "short.qbp", Bank(0));
   ASSERT_EQ(wrong.messages.size(), 1u);
   EXPECT_EQ(wrong.messages[0], (dir / "short.qbp").string() + " file does not contain QS Program Bank ");
   EXPECT_EQ(s.reason, wrong.messages[0]);
 
   test::ScriptedUi fine;
-  EXPECT_TRUE(Check_BankFile(fine, BankKind::Programs, dir / "b.qbp", 0));
+  EXPECT_TRUE(Check_BankFile(fine, BankKind::Programs, dir / "b.qbp", Bank(0)));
   EXPECT_TRUE(fine.messages.empty() && fine.questions.empty());
 }
 

@@ -68,12 +68,12 @@ TEST_F(OwnFiles, AWrittenProgramWhoseCacheCannotBeUpdatedIsStoredAndTheFailureTo
 TEST_F(OwnFiles, ABankCacheThatCannotBeMadeIsToldAndTheBankStillFilled) {
   {
     const ScopedWriteFault failing(WriteStep::Rename, EACCES);
-    session.Open_BankCache(7);
+    session.Open_BankCache(Bank(7));
   }
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].find("qs7bank.dat"), std::string::npos) << ui.messages[0];
-  EXPECT_EQ(session.banks().BankPrograms(127, 7), DefaultProgramDump());
-  EXPECT_FALSE(fs::exists(session.banks().cacheFile(7)));
+  EXPECT_EQ(session.banks().BankPrograms(127, Bank(7)), DefaultProgramDump());
+  EXPECT_FALSE(fs::exists(session.banks().cacheFile(Bank(7))));
 }
 
 TEST_F(OwnFiles, AFailedLibraryListWriteIsToldAndKeepsTheOldList) {

@@ -50,12 +50,12 @@ TEST_F(VirtualQsSessionTest, AllBanksInARowThenTheWindowCloses) {
 }
 
 TEST_F(VirtualQsSessionTest, PresetBankIsNumberedByArrival) {
-  session.Receive_Bank(ReceivePrograms, 2);
+  session.Receive_Bank(ReceivePrograms, Bank(2));
   session.pool().Start();
   clock.advance(Plenty);
   EXPECT_TRUE(session.pool().PoolComplete);
-  const Bytes& first = session.banks().BankPrograms(0, 2);
-  const Bytes& last = session.banks().BankPrograms(127, 2);
+  const Bytes& first = session.banks().BankPrograms(0, Bank(2));
+  const Bytes& last = session.banks().BankPrograms(127, Bank(2));
   ASSERT_EQ(first.size(), ProgramDumpLength);
   EXPECT_EQ(first[5], 0x02);  // edit-buffer replies: they carry no program number
   EXPECT_NE(first, last);
@@ -184,7 +184,7 @@ TEST_F(PoolScript, ItemsThatNeverCameKeepTheirSlotsAndTheRestIsStored) {
 TEST_F(PoolScript, OtherBankUsesBankSelectProgramChangeAndEditRequests) {
   state.GlobalChannel = 2;
   state.TransferInterval[TransferOtherPrograms] = 50;
-  session.Receive_Bank(ReceiveEffects, 5);
+  session.Receive_Bank(ReceiveEffects, Bank(5));
   device.expect({0xB2, 0x00, 0x05});
   device.expect({0xC2, 0x00});
   device.expect(editEffectsRequest(QsMode::Program), {effectsDump(0x08, 0, 0x01)});

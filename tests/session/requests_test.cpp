@@ -44,14 +44,14 @@ TEST_F(ScriptedSessionTest, BankSelectAndProgramChangeGoOutOnTheGlobalChannel) {
   state.GlobalChannel = 9;
   device.expect({0xB9, 0x00, 0x0C});
   device.expect({0xC9, 0x2A});
-  session.Send_BankSelect(12);
+  session.Send_BankSelect(Bank(12));
   session.Send_ProgramChange(42);
 }
 
 TEST_F(ScriptedSessionTest, OffLineRequestsAreNotSent) {
   state.Link.OnLineState = LinkState::OffLine;
   session.Request_Dump(RequestGlobal);
-  session.Send_BankSelect(1);
+  session.Send_BankSelect(Bank(1));
   clock.runDue();
   EXPECT_TRUE(device.received.empty());
 }

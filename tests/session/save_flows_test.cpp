@@ -113,9 +113,9 @@ TEST(BankSave, BankNamesAskBeforePaddingOrCutting) {
     const BankKind bankKind = c.kind == DumpKind::Program ? BankKind::Programs
                               : c.kind == DumpKind::Mix   ? BankKind::Mixes
                                                           : BankKind::Effects;
-    FileStatus loaded = bankKind == BankKind::Programs ? Load_ProgramBankFile(tables, dir / c.fileName, 0)
-                        : bankKind == BankKind::Mixes  ? Load_MixBankFile(tables, dir / c.fileName, 0)
-                                                       : Load_EffectsBankFile(tables, dir / c.fileName, 0);
+    FileStatus loaded = bankKind == BankKind::Programs ? Load_ProgramBankFile(tables, dir / c.fileName, Bank(0))
+                        : bankKind == BankKind::Mixes  ? Load_MixBankFile(tables, dir / c.fileName, Bank(0))
+                                                       : Load_EffectsBankFile(tables, dir / c.fileName, Bank(0));
     EXPECT_TRUE(loaded) << c.name << ": " << loaded.reason;
   }
 }
@@ -172,10 +172,10 @@ TEST(BankSave, EffectsLibrariesAlwaysGetDescriptions) {
 
 TEST(BankSave, TheBankListIsRenumberedOrRefusedWhenIncomplete) {
   BankTables tables(test::freshTempDir("save-list"));
-  ASSERT_TRUE(tables.Open_BankCache(13));
-  ASSERT_TRUE(tables.setProgram(13, 4, test::namedProgram("Edit", 99, 0x02)));
+  ASSERT_TRUE(tables.Open_BankCache(Bank(13)));
+  ASSERT_TRUE(tables.setProgram(Bank(13), 4, test::namedProgram("Edit", 99, 0x02)));
   test::ScriptedUi ui;
-  auto list = Build_BankSaveList(ui, BankKind::All, tables.slots(13), 13);
+  auto list = Build_BankSaveList(ui, BankKind::All, tables.slots(Bank(13)), Bank(13));
   ASSERT_TRUE(list) << list.reason;
   ASSERT_EQ(list->programs.size(), 128u);
   ASSERT_EQ(list->mixes.size(), 100u);
@@ -190,12 +190,12 @@ TEST(BankSave, TheBankListIsRenumberedOrRefusedWhenIncomplete) {
       mixes(100, DefaultMixDump());
   struct Case {
     BankKind kind;
-    std::optional<int> bank;
+    std::optional<Bank> bank;
     const char* text;
   } cases[] = {
-      {BankKind::Programs, 13, "Program Bank 13 data incomplete!"},
+      {BankKind::Programs, Bank(13), "Program Bank 13 data incomplete!"},
       {BankKind::Mixes, std::nullopt, "Mix Bank data incomplete!"},
-      {BankKind::Effects, 0, "Effect Bank 0 data incomplete!"},
+      {BankKind::Effects, Bank(0), "Effect Bank 0 data incomplete!"},
   };
   programs[127].clear();
   mixes[50].pop_back();
@@ -212,10 +212,10 @@ TEST(BankSave, TheBankListIsRenumberedOrRefusedWhenIncomplete) {
 TEST(BankSave, ADumpAllSavedByUsLoadsAllThree) {
   const fs::path dir = test::freshTempDir("save-all");
   BankTables source(dir / "source");
-  for (int s = 0; s < 128; ++s) ASSERT_TRUE(source.setProgram(0, s, test::namedProgram("Src" + std::to_string(s), 0)));
-  for (int s = 0; s < 100; ++s) ASSERT_TRUE(source.setMix(0, s, test::namedMix("Mx" + std::to_string(s))));
+  for (int s = 0; s < 128; ++s) ASSERT_TRUE(source.setProgram(Bank(0), s, test::namedProgram("Src" + std::to_string(s), 0)));
+  for (int s = 0; s < 100; ++s) ASSERT_TRUE(source.setMix(Bank(0), s, test::namedMix("Mx" + std::to_string(s))));
   test::ScriptedUi ui;
-  auto list = Build_BankSaveList(ui, BankKind::All, source.slots(0), 0);
+  auto list = Build_BankSaveList(ui, BankKind::All, source.slots(Bank(0)), Bank(0));
   ASSERT_TRUE(list);
   FileFolders folders;
   ui.choices.push_back(dir / "all._qs");
@@ -231,11 +231,11 @@ TEST(BankSave, ADumpAllSavedByUsLoadsAllThree) {
   EXPECT_EQ(test::fileBytes(dir / "all._qs").size(), 79479u);
 
   BankTables target(dir / "target");
-  ASSERT_TRUE(Load_AllBanksFile(target, dir / "all._qs", 6));
-  EXPECT_EQ(target.BankProgramNames(77, 6), "Src77     ");
-  EXPECT_EQ(target.BankPrograms(77, 6)[6], 77);
-  EXPECT_EQ(target.BankMixNames(99, 6), "Mx99      ");
-  EXPECT_EQ(target.BankEffects(5, 6)[5], 0x06);
+  ASSERT_TRUE(Load_AllBanksFile(target, dir / "all._qs", Bank(6)));
+  EXPECT_EQ(target.BankProgramNames(77, Bank(6)), "Src77     ");
+  EXPECT_EQ(target.BankPrograms(77, Bank(6))[6], Bank(77));
+  EXPECT_EQ(target.BankMixNames(99, Bank(6)), "Mx99      ");
+  EXPECT_EQ(target.BankEffects(5, Bank(6))[5], 0x06);
 
   // Without global data nothing is written.
   test::ScriptedUi noGlobal;

@@ -196,7 +196,7 @@ TEST_F(ScriptedSessionTest, BankTransmitWithAnIncompleteMixBankSendsProgramsAndE
   slots.programs = programs;
   slots.effects = effects;
   slots.mixes = mixes;
-  EXPECT_TRUE(session.Transmit_Bank(TransmitDumpAll, 0, &slots));
+  EXPECT_TRUE(session.Transmit_Bank(TransmitDumpAll, Bank(0), &slots));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.back(), "Mix Bank data incomplete!");
   EXPECT_TRUE(session.bankTransmit().programsComplete());

@@ -147,7 +147,7 @@ TEST_F(Selection, AUserProgramGoesIntoTheProgramModeBufferWithItsEffects) {
   select(0, 5);
   EXPECT_EQ(Program_Name(qs.editProgram()), "USER FIVE ");
   EXPECT_EQ(qs.editEffects()[20], 0x21);
-  EXPECT_EQ(qs.qs.bank(), 0);
+  EXPECT_EQ(qs.qs.bank(), Bank(0));
   EXPECT_EQ(qs.qs.selectedNumber(), 5);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Selection, APresetProgramCarriesItsFactoryName) {
   select(2, 10);
   ModelTables names;
   ASSERT_TRUE(Load_Model_Tables(0, sourceDataDir(), sourceDataDir(), names));
-  EXPECT_EQ(Program_Name(qs.editProgram()), names.presetProgramName(2, 10));
+  EXPECT_EQ(Program_Name(qs.editProgram()), names.presetProgramName(Bank(2), 10));
   EXPECT_EQ(qs.editEffects(), readdress(DefaultEffectsDump(), static_cast<Byte>(Opcode::EditEffectsDump), 0));
 }
 
@@ -211,9 +211,9 @@ TEST_F(Selection, APresetMixCarriesItsFactoryName) {
   select(1, 0);
   ModelTables names;
   ASSERT_TRUE(Load_Model_Tables(0, sourceDataDir(), sourceDataDir(), names));
-  EXPECT_EQ(Mix_Name(qs.editMix()), names.presetMixName(1, 0));
+  EXPECT_EQ(Mix_Name(qs.editMix()), names.presetMixName(Bank(1), 0));
   select(1, 100);  // there are a hundred mixes a bank
-  EXPECT_EQ(Mix_Name(qs.editMix()), names.presetMixName(1, 0));
+  EXPECT_EQ(Mix_Name(qs.editMix()), names.presetMixName(Bank(1), 0));
 }
 
 }  // namespace

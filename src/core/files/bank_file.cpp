@@ -34,13 +34,13 @@ FileRead<Bytes> readBankFile(BankKind kind, const std::filesystem::path& path) {
   return readWholeFile(path, DumpAllLength + 1);
 }
 
-FileStatus checkTargetBank(int bank) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
-  if (isPresetBank(bank)) return FileStatus::refused(std::string(PresetBankRefusal));
+FileStatus checkTargetBank(Bank bank) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
+  if (bank.isPreset()) return FileStatus::refused(std::string(PresetBankRefusal));
   return FileStatus::done();
 }
 
-FileStatus loadOneBank(BankTables& tables, DumpKind kind, const std::filesystem::path& path, int bank) {
+FileStatus loadOneBank(BankTables& tables, DumpKind kind, const std::filesystem::path& path, Bank bank) {
   if (FileStatus s = checkTargetBank(bank); !s) return s;
   auto file = readBankFile(bankKindOf(kind), path);
   if (!file) return FileStatus::refused(file.reason);
@@ -60,8 +60,8 @@ std::string wrongBankFileText(BankKind kind, const std::filesystem::path& path) 
   return path.string() + std::string(wrongLengthText(kind));
 }
 
-FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, int bank) {
-  if (isPresetBank(bank)) return FileStatus::refused(std::string(PresetBankRefusal));
+FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, Bank bank) {
+  if (bank.isPreset()) return FileStatus::refused(std::string(PresetBankRefusal));
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || !isBankFileLength(kind, size)) return FileStatus::refused(wrongBankFileText(kind, path));
@@ -75,17 +75,17 @@ FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, ByteView file, con
   return readBlock(file, kind, name);
 }
 
-FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, int bank) {
+FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {
   return loadOneBank(tables, DumpKind::Program, path, bank);
 }
-FileStatus Load_EffectsBankFile(BankTables& tables, const std::filesystem::path& path, int bank) {
+FileStatus Load_EffectsBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {
   return loadOneBank(tables, DumpKind::Effects, path, bank);
 }
-FileStatus Load_MixBankFile(BankTables& tables, const std::filesystem::path& path, int bank) {
+FileStatus Load_MixBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {
   return loadOneBank(tables, DumpKind::Mix, path, bank);
 }
 
-FileStatus Load_AllBanksFile(BankTables& tables, const std::filesystem::path& path, int bank) {
+FileStatus Load_AllBanksFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {
   if (FileStatus s = checkTargetBank(bank); !s) return s;
   auto file = readBankFile(BankKind::All, path);
   if (!file) return FileStatus::refused(file.reason);
@@ -109,8 +109,8 @@ std::string loadedBankStatus(BankKind kind, const std::filesystem::path& path) {
   }
 }
 
-std::string loadedAllBanksMessage(int bank) {
-  return "Loaded: Mix, Program and FX banks to Banks " + std::to_string(bank);
+std::string loadedAllBanksMessage(Bank bank) {
+  return "Loaded: Mix, Program and FX banks to Banks " + to_string(bank);
 }
 
 }  // namespace pw

@@ -21,7 +21,7 @@ bool isBankFileLength(BankKind kind, std::size_t length);
 std::string wrongBankFileText(BankKind kind, const std::filesystem::path& path);
 
 // Refuses the preset banks 1..4 (the reason is PresetBankRefusal) and files of a wrong length.
-FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, int bank);
+FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, Bank bank);
 
 // The bank's records from the bytes of a bank file or dump-all file: the length must fit the kind and every
 // record of the block must be a complete dump of the kind. Nothing is stored.
@@ -29,16 +29,16 @@ FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, ByteView file, con
 
 // Reads the block, stores it into the bank (names too) and writes the bank's cache. Nothing changes when the
 // file is refused; a failed cache write is reported after the tables were filled.
-FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, int bank);
-FileStatus Load_EffectsBankFile(BankTables& tables, const std::filesystem::path& path, int bank);
-FileStatus Load_MixBankFile(BankTables& tables, const std::filesystem::path& path, int bank);
+FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank);
+FileStatus Load_EffectsBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank);
+FileStatus Load_MixBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank);
 
 // Kind All: programs, mixes, effects from one dump-all file, all checked before any is stored.
-FileStatus Load_AllBanksFile(BankTables& tables, const std::filesystem::path& path, int bank);
+FileStatus Load_AllBanksFile(BankTables& tables, const std::filesystem::path& path, Bank bank);
 
 // The status texts after a load: " Loaded Program Bank from - " + path and so on; for kind All the message
 // "Loaded: Mix, Program and FX banks to Banks " + bank.
 std::string loadedBankStatus(BankKind kind, const std::filesystem::path& path);
-std::string loadedAllBanksMessage(int bank);
+std::string loadedAllBanksMessage(Bank bank);
 
 }  // namespace pw

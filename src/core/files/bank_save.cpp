@@ -70,7 +70,7 @@ const SaveTraits& saveTraits(DumpKind kind) {
   }
 }
 
-FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<int> bank) {
+FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<Bank> bank) {
   BankSaveList list;
   std::vector<DumpKind> kinds;
   if (kind == BankKind::All)
@@ -90,7 +90,7 @@ FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, 
     }
     if (!whole) {
       std::string text(incompleteBankWord(k));
-      text += bank ? std::to_string(*bank) + " data incomplete!" : "data incomplete!";
+      text += bank ? to_string(*bank) + " data incomplete!" : "data incomplete!";
       return FileRead<BankSaveList>::refused(text);
     }
   }

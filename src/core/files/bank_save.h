@@ -29,7 +29,7 @@ enum class FirstFilter : char { Bank = 'b', Library = 'l', SysEx = 's' };
 // re-addressed as a user dump numbered by its slot. A slot that does not hold a message of its kind's length
 // stops it with "Program Bank " + bank + " data incomplete!" (or "Program Bank data incomplete!" for the image;
 // "Mix", "Effect" alike) as the reason.
-FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<int> bank);
+FileRead<BankSaveList> makeBankSaveList(BankKind kind, const BankSlots& source, std::optional<Bank> bank);
 
 // Everything that differs between the three savers.
 struct SaveTraits {

@@ -11,42 +11,40 @@ namespace {
 const Bytes NoBytes;
 const std::string NoName;
 
-bool keepsOwnNames(int bank) { return !isPresetBank(bank); }
+bool keepsOwnNames(Bank bank) { return !bank.isPreset(); }
 
 }  // namespace
 
-bool isPresetBank(int bank) { return bank >= 1 && bank <= PresetBankCount; }
-bool isValidBank(int bank) { return bank >= 0 && bank < BankCount; }
 
 BankTables::BankTables(std::filesystem::path cacheFolder, FileStore& files)
     : cacheFolder_(std::move(cacheFolder)), files_(files) {}
 
-BankTables::Bank& BankTables::bankFor(int bank) {
-  auto& made = banks_[static_cast<std::size_t>(bank)];
-  if (!made) made = std::make_unique<Bank>();
+BankTables::BankContents& BankTables::bankFor(Bank bank) {
+  auto& made = banks_[bank.index()];
+  if (!made) made = std::make_unique<BankContents>();
   return *made;
 }
 
-const BankTables::Bank& BankTables::bankOf(int bank) const {
-  static const Bank empty;
-  const auto& made = banks_[static_cast<std::size_t>(bank)];
+const BankTables::BankContents& BankTables::bankOf(Bank bank) const {
+  static const BankContents empty;
+  const auto& made = banks_[bank.index()];
   return made ? *made : empty;
 }
 
-std::filesystem::path BankTables::cacheFile(int bank) const {
-  return cacheFolder_ / ("qs" + std::to_string(bank) + "bank.dat");
+std::filesystem::path BankTables::cacheFile(Bank bank) const {
+  return cacheFolder_ / ("qs" + to_string(bank) + "bank.dat");
 }
 
 void BankTables::applyPresetNames(const ModelTables& tables) {
   for (int b = 1; b <= PresetBankCount; ++b) {
-    Bank& bank = bankFor(b);
+    BankContents& bank = bankFor(Bank(b));
     bank.programNames = tables.PresetProgramNames[static_cast<std::size_t>(b)];
     bank.mixNames = tables.PresetMixNames[static_cast<std::size_t>(b)];
   }
 }
 
-void BankTables::putSlot(DumpKind kind, int bank, int slot, ByteView dump) {
-  Bank& b = bankFor(bank);
+void BankTables::putSlot(DumpKind kind, Bank bank, int slot, ByteView dump) {
+  BankContents& b = bankFor(bank);
   const auto s = static_cast<std::size_t>(slot);
   switch (kind) {
     case DumpKind::Program:
@@ -62,14 +60,14 @@ void BankTables::putSlot(DumpKind kind, int bank, int slot, ByteView dump) {
   }
 }
 
-void BankTables::fillDefaults(int number) {
+void BankTables::fillDefaults(Bank number) {
   for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix})
     for (std::size_t s = 0; s < bankSlotCount(kind); ++s) putSlot(kind, number, static_cast<int>(s), defaultDump(kind));
 }
 
-FileStatus BankTables::Open_BankCache(int bank) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
-  Bank& b = bankFor(bank);
+FileStatus BankTables::Open_BankCache(Bank bank) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
+  BankContents& b = bankFor(bank);
   if (b.loaded) return FileStatus::done();
   b.loaded = true;
 
@@ -88,10 +86,10 @@ FileStatus BankTables::Open_BankCache(int bank) {
   return Write_BankCache(bank);
 }
 
-bool BankTables::BankCacheLoaded(int bank) const { return isValidBank(bank) && bankOf(bank).loaded; }
+bool BankTables::BankCacheLoaded(Bank bank) const { return bank.isValid() && bankOf(bank).loaded; }
 
-FileStatus BankTables::Write_BankCache(int bank) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
+FileStatus BankTables::Write_BankCache(Bank bank) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
   // Never write a cache from tables that are not whole. Opening writes a missing cache itself; the write below
   // reports a failure either way.
   if (!bankOf(bank).loaded) (void)Open_BankCache(bank);
@@ -101,43 +99,43 @@ FileStatus BankTables::Write_BankCache(int bank) {
   return files_.replace(path, *image);
 }
 
-const Bytes& BankTables::BankPrograms(int slot, int bank) const {
-  if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoBytes;
+const Bytes& BankTables::BankPrograms(int slot, Bank bank) const {
+  if (!bank.isValid() || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoBytes;
   return bankOf(bank).programs[static_cast<std::size_t>(slot)];
 }
-const std::string& BankTables::BankProgramNames(int slot, int bank) const {
-  if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoName;
+const std::string& BankTables::BankProgramNames(int slot, Bank bank) const {
+  if (!bank.isValid() || slot < 0 || static_cast<std::size_t>(slot) >= ProgramSlots) return NoName;
   return bankOf(bank).programNames[static_cast<std::size_t>(slot)];
 }
-const Bytes& BankTables::BankMixes(int slot, int bank) const {
-  if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoBytes;
+const Bytes& BankTables::BankMixes(int slot, Bank bank) const {
+  if (!bank.isValid() || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoBytes;
   return bankOf(bank).mixes[static_cast<std::size_t>(slot)];
 }
-const std::string& BankTables::BankMixNames(int slot, int bank) const {
-  if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoName;
+const std::string& BankTables::BankMixNames(int slot, Bank bank) const {
+  if (!bank.isValid() || slot < 0 || static_cast<std::size_t>(slot) >= MixSlots) return NoName;
   return bankOf(bank).mixNames[static_cast<std::size_t>(slot)];
 }
-const Bytes& BankTables::BankEffects(int slot, int bank) const {
-  if (!isValidBank(bank) || slot < 0 || static_cast<std::size_t>(slot) >= EffectsSlots) return NoBytes;
+const Bytes& BankTables::BankEffects(int slot, Bank bank) const {
+  if (!bank.isValid() || slot < 0 || static_cast<std::size_t>(slot) >= EffectsSlots) return NoBytes;
   return bankOf(bank).effects[static_cast<std::size_t>(slot)];
 }
 
-BankSlots BankTables::slots(int bank) const {
-  if (!isValidBank(bank)) return {};
-  const Bank& b = bankOf(bank);
+BankSlots BankTables::slots(Bank bank) const {
+  if (!bank.isValid()) return {};
+  const BankContents& b = bankOf(bank);
   return {b.programs, b.effects, b.mixes};
 }
 
-FileStatus BankTables::setProgram(int bank, int slot, ByteView dump) {
+FileStatus BankTables::setProgram(Bank bank, int slot, ByteView dump) {
   return setSlot(DumpKind::Program, bank, slot, dump);
 }
-FileStatus BankTables::setMix(int bank, int slot, ByteView dump) { return setSlot(DumpKind::Mix, bank, slot, dump); }
-FileStatus BankTables::setEffects(int bank, int slot, ByteView dump) {
+FileStatus BankTables::setMix(Bank bank, int slot, ByteView dump) { return setSlot(DumpKind::Mix, bank, slot, dump); }
+FileStatus BankTables::setEffects(Bank bank, int slot, ByteView dump) {
   return setSlot(DumpKind::Effects, bank, slot, dump);
 }
 
-FileStatus BankTables::setSlot(DumpKind kind, int bank, int slot, ByteView dump) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
+FileStatus BankTables::setSlot(DumpKind kind, Bank bank, int slot, ByteView dump) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
   if (kind == DumpKind::Global || slot < 0 || static_cast<std::size_t>(slot) >= bankSlotCount(kind))
     return FileStatus::refused("there is no " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot));
   if (auto why = whyNotDumpOfKind(kind, dump))
@@ -149,8 +147,8 @@ FileStatus BankTables::setSlot(DumpKind kind, int bank, int slot, ByteView dump)
   return FileStatus::done();
 }
 
-FileStatus BankTables::Update_BankCacheSlot(DumpKind kind, int bank, int slot) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
+FileStatus BankTables::Update_BankCacheSlot(DumpKind kind, Bank bank, int slot) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
   if (kind == DumpKind::Global || slot < 0 || static_cast<std::size_t>(slot) >= bankSlotCount(kind))
     return FileStatus::refused("there is no " + std::string(dumpKindName(kind)) + " slot " + std::to_string(slot));
   if (!bankOf(bank).loaded) return Write_BankCache(bank);
@@ -163,13 +161,13 @@ FileStatus BankTables::Update_BankCacheSlot(DumpKind kind, int bank, int slot) {
   return files_.replace(path, *file);
 }
 
-FileStatus BankTables::storeAndUpdateCache(DumpKind kind, int bank, int slot, ByteView dump) {
+FileStatus BankTables::storeAndUpdateCache(DumpKind kind, Bank bank, int slot, ByteView dump) {
   if (FileStatus s = setSlot(kind, bank, slot, dump); !s) return s;
   return Update_BankCacheSlot(kind, bank, slot);
 }
 
-FileStatus BankTables::storeBlock(DumpKind kind, int bank, std::span<const Bytes> records) {
-  if (!isValidBank(bank)) return FileStatus::refused("there is no bank " + std::to_string(bank));
+FileStatus BankTables::storeBlock(DumpKind kind, Bank bank, std::span<const Bytes> records) {
+  if (!bank.isValid()) return FileStatus::refused("there is no bank " + to_string(bank));
   if (kind == DumpKind::Global || records.size() != bankSlotCount(kind))
     return FileStatus::refused("a " + std::string(dumpKindName(kind)) + " bank has " +
                                std::to_string(bankSlotCount(kind)) + " records, not " + std::to_string(records.size()));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/mix/mix_fields.h"
+#include "core/sysex/bank.h"
 #include "core/util/bytes.h"
 
 namespace pw {
@@ -22,6 +23,8 @@ struct MixChannelRow {
   std::int16_t& operator[](int param) { return values[static_cast<std::size_t>(param - MixParamFirst)]; }
   std::int16_t operator[](int param) const { return values[static_cast<std::size_t>(param - MixParamFirst)]; }
   bool operator==(const MixChannelRow&) const = default;
+  // The channel's program bank (field Bank), typed so it meets the bank tables' calls as a bank.
+  Bank bank() const { return Bank((*this)[MixParam::Bank]); }
 };
 
 struct MixRecord {

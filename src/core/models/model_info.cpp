@@ -3,7 +3,7 @@
 namespace pw {
 
 namespace {
-constexpr int FirstCardBankA = 5;
+constexpr int FirstCardBankA = FirstCardBank;
 constexpr int FirstCardBankB = 13;
 constexpr int CardBanksPerSlot = 8;
 }  // namespace
@@ -13,9 +13,10 @@ const ModelInfo* modelInfo(int model) {
   return &Models[static_cast<std::size_t>(model)];
 }
 
-std::string bankLabelFor(int model, int bank) {
+std::string bankLabelFor(int model, Bank which) {
   const ModelInfo* info = modelInfo(model);
-  if (!info || bank < 0 || bank >= BankCount) return {};
+  if (!info || !which.isValid()) return {};
+  const int bank = which.number();
   if (bank == 0) return "UB";
   if (bank == PresetBankCount) return info->presetBank4Label;
   if (bank < PresetBankCount) return "P" + std::to_string(bank);

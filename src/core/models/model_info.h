@@ -64,6 +64,6 @@ const ModelInfo* modelInfo(int model);
 
 // "UB", "P1".."P3", the model's fourth preset label, "A1".."A8", "B1".."B8"; empty outside 0..BankCount-1 or for
 // an unknown model.
-std::string bankLabelFor(int model, int bank);
+std::string bankLabelFor(int model, Bank bank);
 
 }  // namespace pw

@@ -124,7 +124,7 @@ bool Load_Model_Tables(int model, const std::filesystem::path& factoryDataDir, c
 
   ModelTables t;
   t.model = model;
-  for (int bank = 0; bank < BankCount; ++bank) t.BankLabels[static_cast<std::size_t>(bank)] = bankLabelFor(model, bank);
+  for (int bank = 0; bank < BankCount; ++bank) t.BankLabels[static_cast<std::size_t>(bank)] = bankLabelFor(model, Bank(bank));
 
   // Group names first: they fix how many groups there are.
   auto waveGroups = reader.list("wave_groups.txt", LastWaveGroup + 1, GroupListMaxEntries);

@@ -15,8 +15,6 @@ int lengthOf(const std::vector<std::vector<std::string>>& lists, int group) {
   return static_cast<int>(lists[static_cast<std::size_t>(group)].size());
 }
 
-bool isPresetBank(int bank) { return bank >= 1 && bank <= PresetBankCount; }
-
 }  // namespace
 
 int ModelTables::waveListLength(int group) const { return lengthOf(WaveNames, group); }
@@ -37,14 +35,14 @@ std::string ModelTables::drumWaveName(int drumGroup, int wave) const {
 
 std::string ModelTables::drumGroupName(int drumGroup) const { return itemOf(DrumGroupNames, drumGroup); }
 
-std::string ModelTables::bankLabel(int bank) const { return itemOf(BankLabels, bank); }
+std::string ModelTables::bankLabel(Bank bank) const { return itemOf(BankLabels, bank.number()); }
 
-std::string ModelTables::presetProgramName(int bank, int number) const {
-  return isPresetBank(bank) ? itemOf(PresetProgramNames[static_cast<std::size_t>(bank)], number) : std::string();
+std::string ModelTables::presetProgramName(Bank bank, int number) const {
+  return bank.isPreset() ? itemOf(PresetProgramNames[bank.index()], number) : std::string();
 }
 
-std::string ModelTables::presetMixName(int bank, int number) const {
-  return isPresetBank(bank) ? itemOf(PresetMixNames[static_cast<std::size_t>(bank)], number) : std::string();
+std::string ModelTables::presetMixName(Bank bank, int number) const {
+  return bank.isPreset() ? itemOf(PresetMixNames[bank.index()], number) : std::string();
 }
 
 }  // namespace pw

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/sysex/bank.h"
+
 namespace pw {
 
 inline constexpr int ModelCount = 5;
-inline constexpr int BankCount = 21;  // 0 user, 1..4 preset, 5..12 card A1..A8, 13..20 card B1..B8
-inline constexpr int PresetBankCount = 4;
 inline constexpr int ProgramsPerBank = 128;
 inline constexpr int MixesPerBank = 100;
 inline constexpr int PresetNameLength = 10;
@@ -36,10 +36,10 @@ struct ModelTables {
   std::string waveGroupName(int group) const;
   std::string drumWaveName(int drumGroup, int wave) const;
   std::string drumGroupName(int drumGroup) const;
-  std::string bankLabel(int bank) const;
+  std::string bankLabel(Bank bank) const;
   // Factory names of preset banks 1..4; empty for any other bank or number.
-  std::string presetProgramName(int bank, int number) const;
-  std::string presetMixName(int bank, int number) const;
+  std::string presetProgramName(Bank bank, int number) const;
+  std::string presetMixName(Bank bank, int number) const;
 };
 
 }  // namespace pw

@@ -5,10 +5,10 @@
 
 namespace pw {
 
-const std::string& bankName(const BankNameLists& names, int bank, int slot) {
+const std::string& bankName(const BankNameLists& names, Bank bank, int slot) {
   static const std::string kNone;
-  if (bank < 0 || static_cast<std::size_t>(bank) >= names.size()) return kNone;
-  const auto& list = names[static_cast<std::size_t>(bank)];
+  if (!bank.isValid() || bank.index() >= names.size()) return kNone;
+  const auto& list = names[bank.index()];
   if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) return kNone;
   return list[static_cast<std::size_t>(slot)];
 }
@@ -17,9 +17,9 @@ FactoryNameLists factoryNameLists(const ModelTables& tables) {
   FactoryNameLists lists{.programs = BankNameLists(BankCount), .mixes = BankNameLists(BankCount)};
   for (int bank = 1; bank <= PresetBankCount; ++bank) {
     auto& programs = lists.programs[static_cast<std::size_t>(bank)];
-    for (int n = 0; n < ProgramsPerBank; ++n) programs.push_back(tables.presetProgramName(bank, n));
+    for (int n = 0; n < ProgramsPerBank; ++n) programs.push_back(tables.presetProgramName(Bank(bank), n));
     auto& mixes = lists.mixes[static_cast<std::size_t>(bank)];
-    for (int n = 0; n < MixesPerBank; ++n) mixes.push_back(tables.presetMixName(bank, n));
+    for (int n = 0; n < MixesPerBank; ++n) mixes.push_back(tables.presetMixName(Bank(bank), n));
   }
   return lists;
 }
@@ -30,18 +30,18 @@ template <typename NameOf>
 BankNameLists nameListsOf(int slots, NameOf nameOf) {
   BankNameLists lists(BankCount);
   for (int bank = 0; bank < BankCount; ++bank)
-    for (int slot = 0; slot < slots; ++slot) lists[static_cast<std::size_t>(bank)].push_back(nameOf(slot, bank));
+    for (int slot = 0; slot < slots; ++slot) lists[static_cast<std::size_t>(bank)].push_back(nameOf(slot, Bank(bank)));
   return lists;
 }
 
 }  // namespace
 
 BankNameLists programNameLists(const BankTables& tables) {
-  return nameListsOf(ProgramsPerBank, [&](int slot, int bank) { return tables.BankProgramNames(slot, bank); });
+  return nameListsOf(ProgramsPerBank, [&](int slot, Bank bank) { return tables.BankProgramNames(slot, bank); });
 }
 
 BankNameLists mixNameLists(const BankTables& tables) {
-  return nameListsOf(MixesPerBank, [&](int slot, int bank) { return tables.BankMixNames(slot, bank); });
+  return nameListsOf(MixesPerBank, [&](int slot, Bank bank) { return tables.BankMixNames(slot, bank); });
 }
 
 }  // namespace pw

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sysex/bank.h"
+
 namespace pw {
 
 struct ModelTables;
@@ -15,7 +17,7 @@ class BankTables;
 using BankNameLists = std::vector<std::vector<std::string>>;
 
 // The name of `slot` in `bank` exactly as held (trailing blanks kept); empty for a slot the lists do not hold.
-const std::string& bankName(const BankNameLists& names, int bank, int slot);
+const std::string& bankName(const BankNameLists& names, Bank bank, int slot);
 
 struct FactoryNameLists {
   BankNameLists programs;

@@ -20,7 +20,7 @@ std::vector<NamedBank> namedBanks(const BankNameLists& names, const ModelTables&
   for (int b = 0; b < count; ++b) {
     const auto& list = names[static_cast<std::size_t>(b)];
     if (std::all_of(list.begin(), list.end(), isBlank)) continue;
-    banks.push_back({.bank = b, .label = tables.bankLabel(b), .names = list});
+    banks.push_back({.bank = Bank(b), .label = tables.bankLabel(Bank(b)), .names = list});
   }
   return banks;
 }

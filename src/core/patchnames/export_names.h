@@ -13,7 +13,7 @@ struct ModelTables;
 
 // One bank of an export: its bank-select value, its label ("UB", "P1", "GM", "A1", ...) and its names by slot.
 struct NamedBank {
-  int bank = 0;
+  Bank bank;
   std::string label;
   std::vector<std::string> names;
 };

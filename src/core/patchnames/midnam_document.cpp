@@ -45,7 +45,7 @@ void writeBank(XmlWriter& xml, const NamedBank& bank) {
   xml.line(3, "<PatchBank" + attribute("Name", bank.label) + ">");
   xml.line(4, "<MIDICommands>");
   xml.line(5, "<ControlChange" + attribute("Control", std::to_string(kBankSelectController)) +
-                  attribute("Value", std::to_string(bank.bank)) + "/>");
+                  attribute("Value", to_string(bank.bank)) + "/>");
   xml.line(4, "</MIDICommands>");
   xml.line(4, "<PatchNameList" + attribute("Name", bank.label) + ">");
   for (std::size_t slot = 0; slot < bank.names.size(); ++slot)

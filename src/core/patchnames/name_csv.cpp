@@ -26,7 +26,7 @@ std::string Build_NameCsv(const std::vector<NamedBank>& banks) {
   csv.line("Bank,Slot,Name,Bank Select,Program");
   for (const NamedBank& bank : banks) {
     const std::string label = csvField(exportName(bank.label));
-    const std::string bankSelect = std::to_string(bank.bank);
+    const std::string bankSelect = to_string(bank.bank);
     for (std::size_t slot = 0; slot < bank.names.size(); ++slot) {
       const std::string slotLabel = slot < slotLabels.size() ? std::string(slotLabels[slot]) : std::to_string(slot);
       csv.line(label, ",", slotLabel, ",", csvField(exportName(bank.names[slot])), ",", bankSelect, ",",

@@ -36,12 +36,12 @@ class ScriptWriter {
  public:
   // One bank in four groups of equal size, titled `titleOf(g)` for g = 1..4.
   template <typename TitleOf>
-  void bank(const BankNameLists& names, int bank, int slots, TitleOf titleOf) {
+  void bank(const BankNameLists& names, Bank bank, int slots, TitleOf titleOf) {
     const int perGroup = slots / kGroupsPerBank;
     for (int g = 1; g <= kGroupsPerBank; ++g) {
       lines_.line(kGroupTitle, titleOf(g));
       for (int n = (g - 1) * perGroup; n < g * perGroup; ++n)
-        lines_.line("[p2, ", std::to_string(n), ", ", std::to_string(bank), ", 0]   ", bankName(names, bank, n));
+        lines_.line("[p2, ", std::to_string(n), ", ", to_string(bank), ", 0]   ", bankName(names, bank, n));
     }
   }
 
@@ -49,15 +49,15 @@ class ScriptWriter {
   void kind(std::string_view kind, const BankNameLists& names, int slots, bool withGeneralMidi,
             const CardBoxes& cards) {
     const std::string prefix = std::string(kind) + " ";
-    bank(names, 0, slots, [&](int g) { return prefix + "UB" + std::to_string(g); });
+    bank(names, UserBank, slots, [&](int g) { return prefix + "UB" + std::to_string(g); });
     for (int b = 1; b <= kLastPresetBank; ++b)
-      bank(names, b, slots, [&](int g) { return prefix + "PS" + std::to_string(b) + " " + std::to_string(g); });
+      bank(names, Bank(b), slots, [&](int g) { return prefix + "PS" + std::to_string(b) + " " + std::to_string(g); });
     if (withGeneralMidi)
-      bank(names, kGeneralMidiBank, slots,
+      bank(names, Bank(kGeneralMidiBank), slots,
            [&](int g) { return prefix + "GM" + std::to_string(kGeneralMidiBank) + " " + std::to_string(g); });
     for (int box = 0; box < CardBoxCount; ++box) {
       if (!cards[static_cast<std::size_t>(box)]) continue;
-      for (int b : cardBoxBanks(box))
+      for (Bank b : cardBoxBanks(box))
         bank(names, b, slots,
              [&](int g) { return prefix + "Card " + std::to_string(cardNumberOf(b)) + " " + std::to_string(g); });
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/sysex/bank.h"
 #include "core/patchnames/bank_names.h"
 
 namespace pw {
@@ -14,14 +15,14 @@ namespace pw {
 inline constexpr int CardBoxCount = 8;
 using CardBoxes = std::array<bool, CardBoxCount>;
 
-// The first card's bank number: box k covers banks 2k + FirstCardBank and 2k + FirstCardBank + 1. Programs and
-// mixes share the bank numbers of the bank tables (bank 4 holds the General MIDI programs and mixes), so a card's
-// mixes are listed from, and selected with, the same bank number as its programs.
-inline constexpr int FirstCardBank = 5;
-
-// The bank numbers a card box covers, and the card number a card bank is titled with.
-constexpr std::array<int, 2> cardBoxBanks(int box) { return {2 * box + FirstCardBank, 2 * box + FirstCardBank + 1}; }
-constexpr int cardNumberOf(int bank) { return bank - FirstCardBank + 1; }
+// Box k covers banks 2k + FirstCardBank and 2k + FirstCardBank + 1. Programs and mixes share the bank numbers of
+// the bank tables (bank 4 holds the General MIDI programs and mixes), so a card's mixes are listed from, and
+// selected with, the same bank number as its programs.
+constexpr std::array<Bank, 2> cardBoxBanks(int box) {
+  return {Bank(2 * box + FirstCardBank), Bank(2 * box + FirstCardBank + 1)};
+}
+// The card number a card bank is titled with.
+constexpr int cardNumberOf(Bank bank) { return bank.number() - FirstCardBank + 1; }
 
 struct PatchnameScriptInput {
   int model = 0;  // QsModel 0..4

@@ -15,9 +15,9 @@ std::vector<PrintRow> bankGridRows(const std::vector<std::string>& names) {
   return rows;
 }
 
-std::string programBankTitle(int bank) { return " Program Bank " + std::to_string(bank); }
+std::string programBankTitle(Bank bank) { return " Program Bank " + to_string(bank); }
 
-std::string mixBankTitle(int bank) { return " Mix Bank " + std::to_string(bank); }
+std::string mixBankTitle(Bank bank) { return " Mix Bank " + to_string(bank); }
 
 std::string Build_PrintText(std::string_view title, const std::vector<PrintRow>& rows) {
   TextLines text;
@@ -27,10 +27,10 @@ std::string Build_PrintText(std::string_view title, const std::vector<PrintRow>&
   return text.take();
 }
 
-std::string Build_InstrumentDefinition(int bank, std::string_view title, const std::vector<PrintRow>& rows) {
+std::string Build_InstrumentDefinition(Bank bank, std::string_view title, const std::vector<PrintRow>& rows) {
   TextLines text;
   text.line("[DEVICE]");
-  text.line("BANK=", std::to_string(bank + 1));
+  text.line("BANK=", std::to_string(bank.number() + 1));
   text.line("TITLE=QS ", title);
   text.line("ABBREVIATION=QS");
   for (std::size_t i = 0; i < rows.size(); ++i) text.line(std::to_string(i), "=", rows[i].second);

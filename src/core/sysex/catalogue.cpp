@@ -134,7 +134,7 @@ std::optional<std::array<Byte, 4>> softwareVersionOf(ByteView reply) {
   return std::array<Byte, 4>{reply[12], reply[13], reply[14], reply[15]};
 }
 
-ShortMessage bankSelect(int channel, int bank) { return controlChange(channel, 0, bank); }
+ShortMessage bankSelect(int channel, Bank bank) { return controlChange(channel, 0, bank.number()); }
 ShortMessage programChange(int channel, int program) {
   return {static_cast<Byte>(0xC0 | channel4(channel)), data7(program), 0};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/util/bytes.h"
+#include "core/sysex/bank.h"
 
 namespace pw {
 
@@ -89,7 +90,7 @@ struct ShortMessage {
   Byte data2 = 0;
   bool operator==(const ShortMessage&) const = default;
 };
-ShortMessage bankSelect(int channel, int bank);  // control change 0
+ShortMessage bankSelect(int channel, Bank bank);  // control change 0
 ShortMessage programChange(int channel, int program);
 ShortMessage controlChange(int channel, int controller, int value);
 ShortMessage noteOn(int channel, int note, int velocity);

@@ -284,19 +284,19 @@ void BankSelectWindow::fillTabs() {
   refilling_ = wasRefilling;
 }
 
-int BankSelectWindow::tabOfBank(int bank) const {
+int BankSelectWindow::tabOfBank(Bank bank) const {
   for (std::size_t index = 0; index < tabList_.size(); ++index) {
     if (tabList_[index].bank == bank) return static_cast<int>(index);
   }
   return -1;
 }
 
-QString BankSelectWindow::tabCaption(int bank) const {
+QString BankSelectWindow::tabCaption(Bank bank) const {
   const int index = tabOfBank(bank);
   return index < 0 ? QString() : qText(tabList_[static_cast<std::size_t>(index)].caption);
 }
 
-void BankSelectWindow::selectTabQuietly(int bank) {
+void BankSelectWindow::selectTabQuietly(Bank bank) {
   const bool wasRefilling = std::exchange(refilling_, true);
   tabs_->setCurrentIndex(tabOfBank(bank));
   refilling_ = wasRefilling;
@@ -306,8 +306,8 @@ bool BankSelectWindow::allBanks() const {
   return (kind_ == DumpKind::Program && display_ == 2) || (kind_ == DumpKind::Mix && display_ == 3);
 }
 
-int BankSelectWindow::bankOfColumn(int column) const {
-  return allBanks() && column > BankGridModel::SlotColumn ? column - 1 : shownBank();
+Bank BankSelectWindow::bankOfColumn(int column) const {
+  return allBanks() && column > BankGridModel::SlotColumn ? Bank(column - 1) : shownBank();
 }
 
 void BankSelectWindow::fillRows() {
@@ -316,10 +316,10 @@ void BankSelectWindow::fillRows() {
   QStringList headers;
   QList<int> filterColumns{BankGridModel::NameColumn};
   if (allBanks()) {
-    for (int bank = 0; bank < AllBanksShown; ++bank) {
-      (void)session.banks().Open_BankCache(bank);
-      if (bank > 0) headers << tabCaption(bank);
-      if (bank > 0) filterColumns << bank + 1;
+    for (int number = 0; number < AllBanksShown; ++number) {
+      (void)session.banks().Open_BankCache(Bank(number));
+      if (number > 0) headers << tabCaption(Bank(number));
+      if (number > 0) filterColumns << number + 1;
     }
   } else if (kind_ == DumpKind::Program && display_ == WithDetails) {
     for (int sound = 1; sound <= SoundCount; ++sound) headers << QStringLiteral("Sound %1").arg(sound);
@@ -337,7 +337,7 @@ void BankSelectWindow::fillRows() {
     }
     if (allBanks()) {
       row.name = qText(select_->nameOf(UserBank, slot));
-      for (int bank = 1; bank < AllBanksShown; ++bank) row.details << qText(select_->nameOf(bank, slot));
+      for (int number = 1; number < AllBanksShown; ++number) row.details << qText(select_->nameOf(Bank(number), slot));
     } else {
       row.name = qText(select_->name(slot));
       if (!headers.isEmpty()) {
@@ -382,7 +382,7 @@ void BankSelectWindow::Refresh_Bank() {
   fillRows();
 }
 
-void BankSelectWindow::Show_Bank(int bank) {
+void BankSelectWindow::Show_Bank(Bank bank) {
   if (tabOfBank(bank) < 0) return;
   selectTabQuietly(bank);
   select_->Show_Bank(bank, true);
@@ -650,7 +650,7 @@ void BankSelectWindow::chooseChannel(int channel) {
   shell_.mainWindow.Select_Channel(channel);
   setWindowTitle(caption());
   const MixChannelRow& row = shell_.session.mix().Channels[static_cast<std::size_t>(channel)];
-  const int bank = row[MixParam::Bank];
+  const Bank bank = row.bank();
   selectTabQuietly(bank);
   select_->Show_Bank(bank, false);
   fillRows();
@@ -698,11 +698,11 @@ void BankSelectWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (grid_->rows()->rowCount() > 0) return;
   const AppState& state = shell_.session.state();
-  const int bank = kind_ == DumpKind::Program ? state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)]
+  const Bank bank = kind_ == DumpKind::Program ? state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)]
                    : kind_ == DumpKind::Mix   ? state.MixBank
                                               : UserBank;
   fillTabs();
-  const int shown = tabOfBank(bank) < 0 ? UserBank : bank;
+  const Bank shown = tabOfBank(bank) < 0 ? UserBank : bank;
   selectTabQuietly(shown);
   select_->Show_Bank(shown, false);
   fillRows();

@@ -42,10 +42,10 @@ class BankSelectWindow final : public QWidget {
   QMenuBar* menus() const { return menuBar_; }
   QLineEdit* renameBox() const { return rename_; }
   int display() const { return display_; }
-  int shownBank() const { return select_->shownBank(); }
+  Bank shownBank() const { return select_->shownBank(); }
 
   // Shows a bank as a tab click does (and sends what a tab click sends).
-  void Show_Bank(int bank);
+  void Show_Bank(Bank bank);
   void Set_Display(int mode);
   // Redraws the rows from the bank tables.
   void Refresh_Bank();
@@ -76,9 +76,9 @@ class BankSelectWindow final : public QWidget {
   bool allBanks() const;
   int displayCount() const;
   QString caption() const;
-  QString tabCaption(int bank) const;
-  int tabOfBank(int bank) const;
-  void selectTabQuietly(int bank);
+  QString tabCaption(Bank bank) const;
+  int tabOfBank(Bank bank) const;
+  void selectTabQuietly(Bank bank);
   void onTabClicked(int index);
   void onCellEntered(int slot, int column);
   void onCellClicked(int slot, int column);
@@ -95,7 +95,7 @@ class BankSelectWindow final : public QWidget {
   void dropFiles(const QList<QUrl>& files);
   void followTransmit();
   void showVerification();
-  int bankOfColumn(int column) const;
+  Bank bankOfColumn(int column) const;
 
   DumpKind kind_;
   Shell shell_;

@@ -37,7 +37,7 @@ SaveOutcome Save_ItemFile(UserInterface& ui, ItemKind kind, ByteView message) {
 }
 
 FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, const BankSlots& source,
-                                          std::optional<int> bank) {
+                                          std::optional<Bank> bank) {
   FileRead<BankSaveList> list = makeBankSaveList(kind, source, bank);
   if (!list) ui.Show_Message(list.reason);
   return list;
@@ -117,10 +117,10 @@ SaveOutcome Save_DumpAllFile(UserInterface& ui, FileFolders& folders, const Bank
   return {SaveOutcome::Status::Saved, *path, {}};
 }
 
-FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, int bank) {
+FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, Bank bank) {
   FileStatus status = checkBankFile(kind, path, bank);
   if (status.ok()) return status;
-  if (isPresetBank(bank))
+  if (bank.isPreset())
     (void)ui.A_MESSBOX(status.reason);
   else
     ui.Show_Message(status.reason);

@@ -30,7 +30,7 @@ SaveOutcome Save_ItemFile(UserInterface& ui, ItemKind kind, ByteView message);
 
 // makeBankSaveList, with a refusal shown.
 FileRead<BankSaveList> Build_BankSaveList(UserInterface& ui, BankKind kind, const BankSlots& source,
-                                          std::optional<int> bank);
+                                          std::optional<Bank> bank);
 
 // The savers: the save dialog (title, filters, the folder last used for bank files, asking before replacing),
 // bank-size questions for bank names, then the whole-file write. The caller adds a saved file to its library's
@@ -56,6 +56,6 @@ SaveOutcome Save_DumpAllFile(UserInterface& ui, FileFolders& folders, const Bank
                              const std::function<Bytes()>& obtainGlobal);
 
 // checkBankFile, asking about a preset bank (OK/Cancel, the answer unused) and showing a wrong length.
-FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, int bank);
+FileStatus Check_BankFile(UserInterface& ui, BankKind kind, const std::filesystem::path& path, Bank bank);
 
 }  // namespace pw

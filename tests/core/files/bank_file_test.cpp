@@ -19,7 +19,7 @@ struct Banks {
   Bytes otherOrder() const { return joined({joined(mixes), DefaultGlobalDump(), joined(programs), joined(effects)}); }
 };
 
-void expectBank(const BankTables& t, int bank, const Banks& b) {
+void expectBank(const BankTables& t, Bank bank, const Banks& b) {
   for (int s = 0; s < 128; ++s) {
     ASSERT_EQ(t.BankPrograms(s, bank), b.programs[s]) << "program " << s;
     ASSERT_EQ(t.BankProgramNames(s, bank), Program_Name(b.programs[s]));
@@ -51,7 +51,7 @@ TEST(BankFile, CheckTakesBankAndDumpAllLengthsOnly) {
   for (const auto& c : cases) {
     const fs::path file = dir / ("f" + std::to_string(c.length) + ".syx");
     test::writeFile(file, Bytes(c.length, 0));
-    FileStatus s = checkBankFile(c.kind, file, 0);
+    FileStatus s = checkBankFile(c.kind, file, Bank(0));
     if (!c.refusal)
       EXPECT_TRUE(s) << c.length << ": " << s.reason;
     else
@@ -63,12 +63,12 @@ TEST(BankFile, PresetBanksAreRefusedForLoading) {
   const fs::path dir = test::freshTempDir("bank-preset");
   test::writeFile(dir / "b.qbp", joined(test::bankOf(DumpKind::Program)));
   for (int bank : {1, 2, 3, 4}) {
-    FileStatus s = checkBankFile(BankKind::Programs, dir / "b.qbp", bank);
+    FileStatus s = checkBankFile(BankKind::Programs, dir / "b.qbp", Bank(bank));
     EXPECT_EQ(s.reason, "Select User or Card Bank to load from file!");
   }
   BankTables tables(dir);
-  EXPECT_FALSE(Load_ProgramBankFile(tables, dir / "b.qbp", 2));
-  EXPECT_FALSE(tables.BankCacheLoaded(2));
+  EXPECT_FALSE(Load_ProgramBankFile(tables, dir / "b.qbp", Bank(2)));
+  EXPECT_FALSE(tables.BankCacheLoaded(Bank(2)));
 }
 
 TEST(BankFile, ABankSyxLoadsIntoTheBankAndItsCache) {
@@ -78,11 +78,11 @@ TEST(BankFile, ABankSyxLoadsIntoTheBankAndItsCache) {
   test::writeFile(dir / "fx.bfx", joined(b.effects));
   test::writeFile(dir / "mixes.qbm", joined(b.mixes));
   BankTables tables(dir / "cache");
-  ASSERT_TRUE(Load_ProgramBankFile(tables, dir / "progs.syx", 7));
-  ASSERT_TRUE(Load_EffectsBankFile(tables, dir / "fx.bfx", 7));
-  ASSERT_TRUE(Load_MixBankFile(tables, dir / "mixes.qbm", 7));
+  ASSERT_TRUE(Load_ProgramBankFile(tables, dir / "progs.syx", Bank(7)));
+  ASSERT_TRUE(Load_EffectsBankFile(tables, dir / "fx.bfx", Bank(7)));
+  ASSERT_TRUE(Load_MixBankFile(tables, dir / "mixes.qbm", Bank(7)));
   expectBank(tables, 7, b);
-  EXPECT_EQ(test::fileBytes(tables.cacheFile(7)), b.ours());
+  EXPECT_EQ(test::fileBytes(tables.cacheFile(Bank(7))), b.ours());
 }
 
 TEST(BankFile, DumpAllFilesLoadAllThreeWhateverTheBlockOrder) {
@@ -92,12 +92,12 @@ TEST(BankFile, DumpAllFilesLoadAllThreeWhateverTheBlockOrder) {
   test::writeFile(dir / "theirs.syx", b.otherOrder());
   for (const char* name : {"ours._qs", "theirs.syx"}) {
     BankTables tables(dir / name += ".cache");
-    ASSERT_TRUE(Load_AllBanksFile(tables, dir / name, 0)) << name;
+    ASSERT_TRUE(Load_AllBanksFile(tables, dir / name, Bank(0))) << name;
     expectBank(tables, 0, b);
     BankTables one(dir / name += ".one");
-    ASSERT_TRUE(Load_MixBankFile(one, dir / name, 5));
-    ASSERT_TRUE(Load_EffectsBankFile(one, dir / name, 5));
-    ASSERT_TRUE(Load_ProgramBankFile(one, dir / name, 5));
+    ASSERT_TRUE(Load_MixBankFile(one, dir / name, Bank(5)));
+    ASSERT_TRUE(Load_EffectsBankFile(one, dir / name, Bank(5)));
+    ASSERT_TRUE(Load_ProgramBankFile(one, dir / name, Bank(5)));
     expectBank(one, 5, b);
   }
 }
@@ -109,7 +109,7 @@ TEST(BankFile, EditDumpsAndMixedOpcodesStillLoadByPosition) {
   b.effects[0] = readdress(b.effects[0], 0x08, 0);
   test::writeFile(dir / "all._qs", b.ours());
   BankTables tables(dir);
-  ASSERT_TRUE(Load_AllBanksFile(tables, dir / "all._qs", 0));
+  ASSERT_TRUE(Load_AllBanksFile(tables, dir / "all._qs", Bank(0)));
   expectBank(tables, 0, b);
 }
 
@@ -142,16 +142,16 @@ TEST(BankFile, MalformedFilesAreRefusedAndChangeNothing) {
     const fs::path file = dir / (std::string(c.name) + ".syx");
     test::writeFile(file, c.bytes);
     BankTables tables(dir / "cache");
-    ASSERT_TRUE(tables.Open_BankCache(9));
-    const Bytes cacheBefore = test::fileBytes(tables.cacheFile(9));
-    FileStatus s = c.kind == BankKind::All     ? Load_AllBanksFile(tables, file, 9)
-                   : c.kind == BankKind::Mixes ? Load_MixBankFile(tables, file, 9)
-                                               : Load_ProgramBankFile(tables, file, 9);
+    ASSERT_TRUE(tables.Open_BankCache(Bank(9)));
+    const Bytes cacheBefore = test::fileBytes(tables.cacheFile(Bank(9)));
+    FileStatus s = c.kind == BankKind::All     ? Load_AllBanksFile(tables, file, Bank(9))
+                   : c.kind == BankKind::Mixes ? Load_MixBankFile(tables, file, Bank(9))
+                                               : Load_ProgramBankFile(tables, file, Bank(9));
     EXPECT_FALSE(s) << c.name;
     EXPECT_NE(s.reason.find(c.reasonPart), std::string::npos) << c.name << ": " << s.reason;
-    EXPECT_EQ(tables.BankPrograms(40, 9), DefaultProgramDump()) << c.name;
-    EXPECT_EQ(tables.BankMixes(0, 9), DefaultMixDump()) << c.name;
-    EXPECT_EQ(test::fileBytes(tables.cacheFile(9)), cacheBefore) << c.name;
+    EXPECT_EQ(tables.BankPrograms(40, Bank(9)), DefaultProgramDump()) << c.name;
+    EXPECT_EQ(tables.BankMixes(0, Bank(9)), DefaultMixDump()) << c.name;
+    EXPECT_EQ(test::fileBytes(tables.cacheFile(Bank(9))), cacheBefore) << c.name;
   }
 }
 
@@ -159,7 +159,7 @@ TEST(BankFile, StatusTexts) {
   EXPECT_EQ(loadedBankStatus(BankKind::Programs, "/a/b.qbp"), " Loaded Program Bank from - /a/b.qbp");
   EXPECT_EQ(loadedBankStatus(BankKind::Mixes, "/a/b.qbm"), " Loaded MIX Bank from - /a/b.qbm");
   EXPECT_EQ(loadedBankStatus(BankKind::Effects, "/a/b.bfx"), " Loaded FX Bank from - /a/b.bfx");
-  EXPECT_EQ(loadedAllBanksMessage(5), "Loaded: Mix, Program and FX banks to Banks 5");
+  EXPECT_EQ(loadedAllBanksMessage(Bank(5)), "Loaded: Mix, Program and FX banks to Banks 5");
 }
 
 }  // namespace

@@ -22,18 +22,18 @@ Bytes defaultImage() {
 TEST(BankTables, ANeverUsedCardBankCacheIsCreatedWithDefaults) {
   const fs::path dir = test::freshTempDir("cache-new") / "patchwright";
   BankTables tables(dir);
-  EXPECT_FALSE(tables.BankCacheLoaded(12));
-  ASSERT_TRUE(tables.Open_BankCache(12));
-  EXPECT_TRUE(tables.BankCacheLoaded(12));
-  EXPECT_EQ(tables.cacheFile(12), dir / "qs12bank.dat");
+  EXPECT_FALSE(tables.BankCacheLoaded(Bank(12)));
+  ASSERT_TRUE(tables.Open_BankCache(Bank(12)));
+  EXPECT_TRUE(tables.BankCacheLoaded(Bank(12)));
+  EXPECT_EQ(tables.cacheFile(Bank(12)), dir / "qs12bank.dat");
   const Bytes file = test::fileBytes(dir / "qs12bank.dat");
   EXPECT_EQ(file.size(), 79479u);
   EXPECT_EQ(file, defaultImage());
-  EXPECT_EQ(tables.BankProgramNames(127, 12), Program_Name(DefaultProgramDump()));
-  EXPECT_EQ(tables.BankMixNames(99, 12), Mix_Name(DefaultMixDump()));
-  EXPECT_EQ(tables.BankEffects(0, 12), DefaultEffectsDump());
+  EXPECT_EQ(tables.BankProgramNames(127, Bank(12)), Program_Name(DefaultProgramDump()));
+  EXPECT_EQ(tables.BankMixNames(99, Bank(12)), Mix_Name(DefaultMixDump()));
+  EXPECT_EQ(tables.BankEffects(0, Bank(12)), DefaultEffectsDump());
   // Other banks stay unread.
-  EXPECT_TRUE(tables.BankPrograms(0, 11).empty());
+  EXPECT_TRUE(tables.BankPrograms(0, Bank(11)).empty());
 }
 
 TEST(BankTables, ACacheIsReadOncePerRunAndKeepsItsMessages) {
@@ -43,15 +43,15 @@ TEST(BankTables, ACacheIsReadOncePerRunAndKeepsItsMessages) {
   const auto mixes = test::bankOf(DumpKind::Mix, 6);
   test::writeFile(dir / "qs0bank.dat", joined({joined(programs), joined(effects), joined(mixes), DefaultGlobalDump()}));
   BankTables tables(dir);
-  ASSERT_TRUE(tables.Open_BankCache(0));
-  EXPECT_EQ(tables.BankPrograms(17, 0), programs[17]);
-  EXPECT_EQ(tables.BankProgramNames(17, 0), "S4-17     ");
-  EXPECT_EQ(tables.BankMixNames(99, 0), "S6-99     ");
-  EXPECT_EQ(tables.BankEffects(127, 0), effects[127]);
+  ASSERT_TRUE(tables.Open_BankCache(Bank(0)));
+  EXPECT_EQ(tables.BankPrograms(17, Bank(0)), programs[17]);
+  EXPECT_EQ(tables.BankProgramNames(17, Bank(0)), "S4-17     ");
+  EXPECT_EQ(tables.BankMixNames(99, Bank(0)), "S6-99     ");
+  EXPECT_EQ(tables.BankEffects(127, Bank(0)), effects[127]);
   // Changing the file does not change the tables until the next run.
   test::writeFile(dir / "qs0bank.dat", defaultImage());
-  ASSERT_TRUE(tables.Open_BankCache(0));
-  EXPECT_EQ(tables.BankPrograms(17, 0), programs[17]);
+  ASSERT_TRUE(tables.Open_BankCache(Bank(0)));
+  EXPECT_EQ(tables.BankPrograms(17, Bank(0)), programs[17]);
 }
 
 TEST(BankTables, PresetBanksTakeTheirNamesFromTheModelNotFromTheCache) {
@@ -68,12 +68,12 @@ TEST(BankTables, PresetBanksTakeTheirNamesFromTheModelNotFromTheCache) {
   test::writeFile(dir / "qs2bank.dat",
                   joined({joined(test::bankOf(DumpKind::Program)), joined(test::bankOf(DumpKind::Effects)),
                           joined(test::bankOf(DumpKind::Mix)), DefaultGlobalDump()}));
-  ASSERT_TRUE(tables.Open_BankCache(2));
-  EXPECT_EQ(tables.BankProgramNames(5, 2), "Preset2/5");
-  EXPECT_EQ(tables.BankMixNames(7, 2), "PMix2/7");
-  ASSERT_TRUE(tables.setProgram(2, 5, test::namedProgram("Other")));
-  EXPECT_EQ(tables.BankProgramNames(5, 2), "Preset2/5");
-  EXPECT_EQ(Program_Name(tables.BankPrograms(5, 2)), "Other     ");
+  ASSERT_TRUE(tables.Open_BankCache(Bank(2)));
+  EXPECT_EQ(tables.BankProgramNames(5, Bank(2)), "Preset2/5");
+  EXPECT_EQ(tables.BankMixNames(7, Bank(2)), "PMix2/7");
+  ASSERT_TRUE(tables.setProgram(Bank(2), 5, test::namedProgram("Other")));
+  EXPECT_EQ(tables.BankProgramNames(5, Bank(2)), "Preset2/5");
+  EXPECT_EQ(Program_Name(tables.BankPrograms(5, Bank(2))), "Other     ");
 }
 
 TEST(BankTables, AnUnreadableBlockGetsDefaultsAndTheOthersAreKept) {
@@ -84,17 +84,17 @@ TEST(BankTables, AnUnreadableBlockGetsDefaultsAndTheOthersAreKept) {
   file[52224 + 83 * 3 + 20] = 0xF7;  // effects 3 cut short
   test::writeFile(dir / "qs5bank.dat", file);
   BankTables tables(dir);
-  ASSERT_TRUE(tables.Open_BankCache(5));
-  EXPECT_EQ(tables.BankPrograms(3, 5), programs[3]);
-  for (int s = 0; s < 128; ++s) ASSERT_EQ(tables.BankEffects(s, 5), DefaultEffectsDump());
-  EXPECT_EQ(tables.BankMixNames(0, 5), "S0-0      ");
+  ASSERT_TRUE(tables.Open_BankCache(Bank(5)));
+  EXPECT_EQ(tables.BankPrograms(3, Bank(5)), programs[3]);
+  for (int s = 0; s < 128; ++s) ASSERT_EQ(tables.BankEffects(s, Bank(5)), DefaultEffectsDump());
+  EXPECT_EQ(tables.BankMixNames(0, Bank(5)), "S0-0      ");
 }
 
 TEST(BankTables, CacheFilesOfAnotherLengthAreReplacedByDefaults) {
   const fs::path dir = test::freshTempDir("cache-wrong");
   test::writeFile(dir / "qs3bank.dat", Bytes(1000, 0x41));
   BankTables tables(dir);
-  ASSERT_TRUE(tables.Open_BankCache(3));
+  ASSERT_TRUE(tables.Open_BankCache(Bank(3)));
   EXPECT_EQ(test::fileBytes(dir / "qs3bank.dat"), defaultImage());
 }
 
@@ -112,14 +112,14 @@ TEST(BankTables, StoringRefusesWhatIsNotADumpOfTheKind) {
       {"bank 21", DumpKind::Effects, 21, 0, DefaultEffectsDump()},
       {"global", DumpKind::Global, 0, 0, DefaultGlobalDump()},
   };
-  for (const auto& c : cases) EXPECT_FALSE(tables.setSlot(c.kind, c.bank, c.slot, c.dump)) << c.name;
-  EXPECT_FALSE(tables.BankCacheLoaded(21));
+  for (const auto& c : cases) EXPECT_FALSE(tables.setSlot(c.kind, Bank(c.bank), c.slot, c.dump)) << c.name;
+  EXPECT_FALSE(tables.BankCacheLoaded(Bank(21)));
 }
 
 TEST(BankTables, ASlotUpdateReplacesOnlyThatRecordInTheCache) {
   const fs::path dir = test::freshTempDir("cache-slot");
   BankTables tables(dir);
-  ASSERT_TRUE(tables.Open_BankCache(0));
+  ASSERT_TRUE(tables.Open_BankCache(Bank(0)));
   struct Case {
     DumpKind kind;
     int slot;
@@ -132,12 +132,12 @@ TEST(BankTables, ASlotUpdateReplacesOnlyThatRecordInTheCache) {
   };
   Bytes expected = defaultImage();
   for (const auto& c : cases) {
-    ASSERT_TRUE(tables.storeAndUpdateCache(c.kind, 0, c.slot, c.dump));
+    ASSERT_TRUE(tables.storeAndUpdateCache(c.kind, Bank(0), c.slot, c.dump));
     std::copy(c.dump.begin(), c.dump.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
-    EXPECT_EQ(test::fileBytes(tables.cacheFile(0)), expected);
+    EXPECT_EQ(test::fileBytes(tables.cacheFile(Bank(0))), expected);
   }
-  EXPECT_EQ(tables.BankProgramNames(9, 0), "Nine      ");
-  EXPECT_EQ(tables.BankMixNames(42, 0), "FortyTwo  ");
+  EXPECT_EQ(tables.BankProgramNames(9, Bank(0)), "Nine      ");
+  EXPECT_EQ(tables.BankMixNames(42, Bank(0)), "FortyTwo  ");
 }
 
 TEST(BankTables, ASlotUpdateOfACacheInAnotherLayoutWritesTheWholeCache) {
@@ -147,7 +147,7 @@ TEST(BankTables, ASlotUpdateOfACacheInAnotherLayoutWritesTheWholeCache) {
   const auto mixes = test::bankOf(DumpKind::Mix, 3);
   test::writeFile(dir / "qs0bank.dat", joined({joined(mixes), DefaultGlobalDump(), joined(programs), joined(effects)}));
   BankTables tables(dir);
-  ASSERT_TRUE(tables.storeAndUpdateCache(DumpKind::Program, 0, 0, test::namedProgram("New")));
+  ASSERT_TRUE(tables.storeAndUpdateCache(DumpKind::Program, Bank(0), 0, test::namedProgram("New")));
   auto reread = parseDumpAll(test::fileBytes(dir / "qs0bank.dat"));
   ASSERT_TRUE(reread) << reread.reason;
   EXPECT_EQ(Program_Name(reread->programs[0]), "New       ");
@@ -190,25 +190,25 @@ TEST(BankCache, BytesReadBackToTheSlotsTheyWereWrittenFrom) {
 TEST(BankTables, AFailedCacheWriteKeepsThePreviousFileAndIsReported) {
   const fs::path dir = test::freshTempDir("cache-fail");
   BankTables tables(dir);
-  ASSERT_TRUE(tables.Open_BankCache(0));
-  const Bytes before = test::fileBytes(tables.cacheFile(0));
-  ASSERT_TRUE(tables.setProgram(0, 1, test::namedProgram("Lost")));
+  ASSERT_TRUE(tables.Open_BankCache(Bank(0)));
+  const Bytes before = test::fileBytes(tables.cacheFile(Bank(0)));
+  ASSERT_TRUE(tables.setProgram(Bank(0), 1, test::namedProgram("Lost")));
   for (const auto& fault : test::WriteFaults) {
     SCOPED_TRACE(fault.name);
     const ScopedWriteFault failing(fault.step, fault.error);
-    const FileStatus whole = tables.Write_BankCache(0);
+    const FileStatus whole = tables.Write_BankCache(Bank(0));
     EXPECT_FALSE(whole);
     EXPECT_NE(whole.reason.find("qs0bank.dat"), std::string::npos) << whole.reason;
-    const FileStatus slot = tables.Update_BankCacheSlot(DumpKind::Program, 0, 1);
+    const FileStatus slot = tables.Update_BankCacheSlot(DumpKind::Program, Bank(0), 1);
     EXPECT_FALSE(slot);
     EXPECT_NE(slot.reason.find("qs0bank.dat"), std::string::npos) << slot.reason;
     // A new card bank whose cache cannot be made: the tables are filled, the failure reported.
     BankTables fresh(test::freshTempDir("cache-new"));
-    EXPECT_FALSE(fresh.Open_BankCache(6));
-    EXPECT_EQ(fresh.BankPrograms(0, 6), DefaultProgramDump());
-    EXPECT_EQ(fresh.BankMixNames(99, 6), Mix_Name(DefaultMixDump()));
+    EXPECT_FALSE(fresh.Open_BankCache(Bank(6)));
+    EXPECT_EQ(fresh.BankPrograms(0, Bank(6)), DefaultProgramDump());
+    EXPECT_EQ(fresh.BankMixNames(99, Bank(6)), Mix_Name(DefaultMixDump()));
   }
-  EXPECT_EQ(test::fileBytes(tables.cacheFile(0)), before);
+  EXPECT_EQ(test::fileBytes(tables.cacheFile(Bank(0))), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left behind
 }
 

@@ -58,9 +58,9 @@ TEST(OrganizedBank, ASavedDestinationLoadsAsABank) {
   fillWithDefaults(DumpKind::Program, items);
   test::writeFile(dir / "dest.qbp", organizedContent(DumpKind::Program, items));
   BankTables tables(dir / "cache");
-  ASSERT_TRUE(Load_ProgramBankFile(tables, dir / "dest.qbp", 0));
-  EXPECT_EQ(tables.BankProgramNames(2, 0), "Prog 2    ");
-  EXPECT_EQ(tables.BankProgramNames(3, 0), Program_Name(DefaultProgramDump()));
+  ASSERT_TRUE(Load_ProgramBankFile(tables, dir / "dest.qbp", Bank(0)));
+  EXPECT_EQ(tables.BankProgramNames(2, Bank(0)), "Prog 2    ");
+  EXPECT_EQ(tables.BankProgramNames(3, Bank(0)), Program_Name(DefaultProgramDump()));
   EXPECT_EQ(organizerLine(7, "Prog 7    "), "007  Prog 7    ");
 }
 

@@ -51,8 +51,8 @@ Bytes rawBytesByFormula(const MixRecord& m) {
   for (int ch = 0; ch < MixChannelCount; ++ch) {
     const MixChannelRow& r = m.Channels[ch];
     using namespace MixParam;
-    const int bytes[8] = {r[Program] + 128 * r[Bank],
-                          r[Bank] / 2 + 8 * r[Enable] + 16 * r[Volume],
+    const int bytes[8] = {r[Program] + 128 * r[MixParam::Bank],
+                          r[MixParam::Bank] / 2 + 8 * r[Enable] + 16 * r[Volume],
                           r[Volume] / 16 + 8 * r[Pan] + 64 * r[Output],
                           r[FxLevel] + 128 * r[FxBus],
                           r[FxBus] / 2 + 4 * (r[Octave] + 2) + 32 * (r[Semitone] + 12),
@@ -117,7 +117,7 @@ TEST(MixRecord, TableAgreesWithTheByteFormulas) {
       const MixChannelRow& r = m.Channels[ch];
       using namespace MixParam;
       EXPECT_EQ(r[Program], b[0] % 128);
-      EXPECT_EQ(r[Bank], b[0] / 128 + 2 * (b[1] % 8));
+      EXPECT_EQ(r[MixParam::Bank], b[0] / 128 + 2 * (b[1] % 8));
       EXPECT_EQ(r[Enable], (b[1] % 16) / 8);
       EXPECT_EQ(r[Volume], b[1] / 16 + 16 * (b[2] % 8));
       EXPECT_EQ(r[Pan], (b[2] % 64) / 8);
@@ -216,7 +216,7 @@ TEST(MixRecord, RenameChangesOnlyTheNameBits) {
 TEST(MixChannel, InitialValuesAreTheFactoryChannel) {
   using namespace MixParam;
   const MixChannelRow r = Init_MixChannelValues();
-  const std::pair<int, int> expected[] = {{Bank, 1},   {Program, 0},    {Enable, 0},  {Volume, 99},    {Pan, 3},
+  const std::pair<int, int> expected[] = {{MixParam::Bank, 1},   {Program, 0},    {Enable, 0},  {Volume, 99},    {Pan, 3},
                                           {Output, 3}, {FxLevel, 0},    {FxBus, 4},   {Octave, 0},     {Semitone, 0},
                                           {KeyLow, 0}, {KeyHigh, 127},  {MidiIn, 1},  {MidiOut, 0},    {Group, 0},
                                           {Wheels, 1}, {Aftertouch, 1}, {Sustain, 1}, {Controllers, 1}};

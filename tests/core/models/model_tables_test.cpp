@@ -46,8 +46,8 @@ TEST(ModelTables, EveryModelLoadsWithItsShape) {
     EXPECT_EQ(t.DrumGroupNames.size(), static_cast<std::size_t>(drumGroups[model]));
     EXPECT_EQ(t.DrumWaveNames.size(), t.DrumGroupNames.size());
     for (int bank = 1; bank <= PresetBankCount; ++bank) {
-      for (int n = 0; n < ProgramsPerBank; ++n) EXPECT_GE(t.presetProgramName(bank, n).size(), 10u) << bank << "/" << n;
-      for (int n = 0; n < MixesPerBank; ++n) EXPECT_EQ(t.presetMixName(bank, n).size(), 10u) << bank << "/" << n;
+      for (int n = 0; n < ProgramsPerBank; ++n) EXPECT_GE(t.presetProgramName(Bank(bank), n).size(), 10u) << bank << "/" << n;
+      for (int n = 0; n < MixesPerBank; ++n) EXPECT_EQ(t.presetMixName(Bank(bank), n).size(), 10u) << bank << "/" << n;
     }
     for (int g = 0; g < static_cast<int>(t.WaveNames.size()); ++g)
       EXPECT_NE(t.waveName(g, 0).find("OFF"), std::string::npos) << "group " << g;
@@ -94,17 +94,17 @@ TEST(ModelTables, TellingRowsOfTheQs7Set) {
     EXPECT_EQ(t.waveGroupName(47), "GRP 47");
     EXPECT_EQ(t.drumGroupName(5), " Snd FX");
     EXPECT_EQ(t.drumGroupName(13), " Rhythm");
-    EXPECT_EQ(t.presetProgramName(4, 0), "AcGrandPno");
-    EXPECT_EQ(t.presetProgramName(4, 127), "Gunshot   ");
-    EXPECT_EQ(t.presetMixName(1, 0), "Zen Piano ");
-    EXPECT_EQ(t.presetMixName(4, 0), "GM Multi  ");
+    EXPECT_EQ(t.presetProgramName(Bank(4), 0), "AcGrandPno");
+    EXPECT_EQ(t.presetProgramName(Bank(4), 127), "Gunshot   ");
+    EXPECT_EQ(t.presetMixName(Bank(1), 0), "Zen Piano ");
+    EXPECT_EQ(t.presetMixName(Bank(4), 0), "GM Multi  ");
   }
 }
 
 TEST(ModelTables, FirstProgramOfP1PerModel) {
   const char* expected[ModelCount] = {"TrueStereo", "TrueStereo", "GrandPiano", "TrueStereo", "Plus Grand"};
   for (int model = 0; model < ModelCount; ++model)
-    EXPECT_EQ(load(model).presetProgramName(1, 0), expected[model]) << model;
+    EXPECT_EQ(load(model).presetProgramName(Bank(1), 0), expected[model]) << model;
 }
 
 TEST(ModelTables, Models0And1ShareTheWaveRom) {
@@ -117,17 +117,17 @@ TEST(ModelTables, BankLabelsFollowTheModel) {
   ModelTables t = load(0);
   const char* labels[BankCount] = {"UB", "P1", "P2", "P3", "GM", "A1", "A2", "A3", "A4", "A5", "A6",
                                    "A7", "A8", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
-  for (int bank = 0; bank < BankCount; ++bank) EXPECT_EQ(t.bankLabel(bank), labels[bank]);
-  EXPECT_EQ(t.bankLabel(BankCount), "");
-  EXPECT_EQ(t.bankLabel(-1), "");
+  for (int bank = 0; bank < BankCount; ++bank) EXPECT_EQ(t.bankLabel(Bank(bank)), labels[bank]);
+  EXPECT_EQ(t.bankLabel(Bank(BankCount)), "");
+  EXPECT_EQ(t.bankLabel(Bank(-1)), "");
 
   const char* fourth[ModelCount] = {"GM", "GM", "GM", "P4", "P4"};
-  for (int model = 0; model < ModelCount; ++model) EXPECT_EQ(bankLabelFor(model, 4), fourth[model]);
+  for (int model = 0; model < ModelCount; ++model) EXPECT_EQ(bankLabelFor(model, Bank(4)), fourth[model]);
 }
 
 TEST(ModelTables, Model3NamesItsPlusGroupAndFourthBank) {
   ModelTables t = load(3);
-  EXPECT_EQ(t.bankLabel(4), "P4");
+  EXPECT_EQ(t.bankLabel(Bank(4)), "P4");
   EXPECT_EQ(t.waveGroupName(25), "QSPlus");
   EXPECT_EQ(t.waveGroupName(26), "GRP 25");
   EXPECT_EQ(t.waveGroupName(48), "GRP 47");
@@ -152,10 +152,10 @@ TEST(ModelTables, LookupsOutsideTheListsAreEmpty) {
   EXPECT_EQ(t.waveListLength(48), 0);
   EXPECT_EQ(t.drumWaveName(14, 0), "");
   EXPECT_EQ(t.drumWaveListLength(-1), 0);
-  EXPECT_EQ(t.presetProgramName(0, 0), "");
-  EXPECT_EQ(t.presetProgramName(5, 0), "");
-  EXPECT_EQ(t.presetProgramName(1, 128), "");
-  EXPECT_EQ(t.presetMixName(1, 100), "");
+  EXPECT_EQ(t.presetProgramName(Bank(0), 0), "");
+  EXPECT_EQ(t.presetProgramName(Bank(5), 0), "");
+  EXPECT_EQ(t.presetProgramName(Bank(1), 128), "");
+  EXPECT_EQ(t.presetMixName(Bank(1), 100), "");
 }
 
 TEST(ModelTables, AnUnknownModelLoadsNothing) {
@@ -166,7 +166,7 @@ TEST(ModelTables, AnUnknownModelLoadsNothing) {
     EXPECT_FALSE(why.empty());
   }
   EXPECT_EQ(t.model, 2);
-  EXPECT_EQ(t.presetProgramName(1, 0), "GrandPiano");
+  EXPECT_EQ(t.presetProgramName(Bank(1), 0), "GrandPiano");
 
   ModelTables empty;
   EXPECT_FALSE(Load_Model_Tables(7, test::sourceDataDir(), test::freshTempDir("names"), empty));
@@ -179,7 +179,7 @@ TEST(ModelTables, ASecondLoadReplacesTheFirst) {
   ASSERT_TRUE(Load_Model_Tables(4, test::sourceDataDir(), test::freshTempDir("names"), t));
   EXPECT_EQ(t.model, 4);
   EXPECT_EQ(t.WaveGroupNames.size(), 50u);
-  EXPECT_EQ(t.bankLabel(4), "P4");
+  EXPECT_EQ(t.bankLabel(Bank(4)), "P4");
   EXPECT_EQ(t.waveListLength(0), 21);
 }
 

@@ -204,7 +204,7 @@ TEST(FactoryList, PresetNamesRegainBlanksAnEditorStripped) {
   writeText(bank, stripped);
   ModelTables t;
   ASSERT_TRUE(Load_Model_Tables(0, data, test::freshTempDir("names"), t));
-  EXPECT_EQ(t.presetMixName(1, 0), "Zen Piano ");
+  EXPECT_EQ(t.presetMixName(Bank(1), 0), "Zen Piano ");
 }
 
 }  // namespace

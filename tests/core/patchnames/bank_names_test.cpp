@@ -12,11 +12,11 @@ namespace {
 
 TEST(BankNames, MissingBanksAndSlotsReadEmpty) {
   const BankNameLists names{{"A"}, {}};
-  EXPECT_EQ(bankName(names, 0, 0), "A");
-  EXPECT_EQ(bankName(names, 0, 1), "");
-  EXPECT_EQ(bankName(names, 1, 0), "");
-  EXPECT_EQ(bankName(names, 7, 0), "");
-  EXPECT_EQ(bankName(names, -1, 0), "");
+  EXPECT_EQ(bankName(names, Bank(0), 0), "A");
+  EXPECT_EQ(bankName(names, Bank(0), 1), "");
+  EXPECT_EQ(bankName(names, Bank(1), 0), "");
+  EXPECT_EQ(bankName(names, Bank(7), 0), "");
+  EXPECT_EQ(bankName(names, Bank(-1), 0), "");
 }
 
 TEST(BankNames, FactoryListsAndBankTablesAgreeOnThePresets) {

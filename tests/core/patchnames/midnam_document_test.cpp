@@ -30,7 +30,7 @@ void expectBanksAsGiven(const XmlElement& nameSet, const std::vector<NamedBank>&
     EXPECT_EQ(bank.attributes.at("Name"), banks[i].label);
     const XmlElement& select = bank.only("MIDICommands").only("ControlChange");
     EXPECT_EQ(select.attributes.at("Control"), "0");
-    EXPECT_EQ(select.attributes.at("Value"), std::to_string(banks[i].bank));
+    EXPECT_EQ(select.attributes.at("Value"), std::to_string(banks[i].bank.number()));
     const auto patches = bank.only("PatchNameList").all("Patch");
     ASSERT_EQ(patches.size(), banks[i].names.size());
     for (std::size_t slot = 0; slot < patches.size(); ++slot) {
@@ -43,12 +43,12 @@ void expectBanksAsGiven(const XmlElement& nameSet, const std::vector<NamedBank>&
 
 TEST(MidnamDocument, WellFormedWithEscapedNamesAndBankSelects) {
   const std::vector<NamedBank> banks{
-      {.bank = 0,
+      {.bank = Bank(0),
        .label = "UB",
        .names = {"A&B <1>  ", "Say \"hi\"", "it's",
                  "\xA9"
                  "Caf\xE9"}},
-      {.bank = 7, .label = "A3", .names = numberedNames("Card", 128)},
+      {.bank = Bank(7), .label = "A3", .names = numberedNames("Card", 128)},
   };
   const std::string doc = Build_MidnamDocument({.model = "QS7,8 or QSR", .banks = banks});
   EXPECT_TRUE(doc.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE MIDINameDocument PUBLIC"));
@@ -98,7 +98,7 @@ TEST(MidnamDocument, FactoryBanksOfARealModel) {
   ASSERT_EQ(banks.size(), 4u);
   EXPECT_EQ(banks[0].label, "P1");
   EXPECT_EQ(banks[3].label, "GM");
-  EXPECT_EQ(banks[3].bank, 4);
+  EXPECT_EQ(banks[3].bank, Bank(4));
 
   const XmlElement root = TinyXml::parse(Build_MidnamDocument({.model = modelInfo(0)->menuCaption, .banks = banks}));
   const XmlElement& nameSet = root.only("MasterDeviceNames").only("ChannelNameSet");

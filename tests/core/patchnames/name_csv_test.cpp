@@ -7,8 +7,8 @@ namespace {
 
 TEST(NameCsv, RowsPerSlotWithBankSelectAndProgram) {
   const std::vector<NamedBank> banks{
-      {.bank = 0, .label = "UB", .names = {"TrueStereo", "Clavitube ", "Hit, Run", "Say \"hi\""}},
-      {.bank = 13, .label = "B1", .names = {"", "\x01Odd\xE9  "}},
+      {.bank = Bank(0), .label = "UB", .names = {"TrueStereo", "Clavitube ", "Hit, Run", "Say \"hi\""}},
+      {.bank = Bank(13), .label = "B1", .names = {"", "\x01Odd\xE9  "}},
   };
   EXPECT_EQ(Build_NameCsv(banks),
             "Bank,Slot,Name,Bank Select,Program\r\n"

@@ -8,7 +8,7 @@ namespace {
 const std::vector<std::string> kSmallBank{"TrueStereo", "Clavitube ", "Lo & Hi"};
 
 TEST(PrintList, TitleEmptyLineThenLabelBlankName) {
-  EXPECT_EQ(Build_PrintText(programBankTitle(2), bankGridRows(kSmallBank)),
+  EXPECT_EQ(Build_PrintText(programBankTitle(Bank(2)), bankGridRows(kSmallBank)),
             " Program Bank 2\r\n"
             "\r\n"
             "000 TrueStereo\r\n"
@@ -24,7 +24,7 @@ TEST(PrintList, LibraryGridRowsAreTakenAsTheyAre) {
 
 TEST(PrintList, UserBankInstrumentDefinition) {
   // Bank 0's title begins with a blank, so two blanks follow "QS"; the bank line counts from 1.
-  EXPECT_EQ(Build_InstrumentDefinition(0, programBankTitle(0), bankGridRows(kSmallBank)),
+  EXPECT_EQ(Build_InstrumentDefinition(Bank(0), programBankTitle(Bank(0)), bankGridRows(kSmallBank)),
             "[DEVICE]\r\n"
             "BANK=1\r\n"
             "TITLE=QS  Program Bank 0\r\n"
@@ -37,7 +37,7 @@ TEST(PrintList, UserBankInstrumentDefinition) {
 TEST(PrintList, MixBankInstrumentDefinitionNumbersEveryRow) {
   std::vector<std::string> mixes(100);
   for (std::size_t i = 0; i < mixes.size(); ++i) mixes[i] = "Mix" + std::to_string(i);
-  const std::string ini = Build_InstrumentDefinition(3, mixBankTitle(3), bankGridRows(mixes));
+  const std::string ini = Build_InstrumentDefinition(Bank(3), mixBankTitle(Bank(3)), bankGridRows(mixes));
   EXPECT_EQ(ini.rfind("[DEVICE]\r\nBANK=4\r\nTITLE=QS  Mix Bank 3\r\nABBREVIATION=QS\r\n0=Mix0\r\n", 0), 0u);
   EXPECT_NE(ini.find("\r\n10=Mix10\r\n"), std::string::npos);
   EXPECT_TRUE(ini.ends_with("\r\n99=Mix99\r\n"));

@@ -46,7 +46,7 @@ TEST(Catalogue, RequestsAreBuiltByteForByte) {
 }
 
 TEST(Catalogue, ChannelMessages) {
-  EXPECT_EQ(bankSelect(2, 4), (ShortMessage{0xB2, 0x00, 0x04}));
+  EXPECT_EQ(bankSelect(2, Bank(4)), (ShortMessage{0xB2, 0x00, 0x04}));
   EXPECT_EQ(programChange(15, 127), (ShortMessage{0xCF, 0x7F, 0x00}));
   EXPECT_EQ(noteOn(0, 60, 100), (ShortMessage{0x90, 60, 100}));
 }
