@@ -66,6 +66,13 @@ struct WindowFlags {
   bool ProgramMixerOpen = false;
   bool GeneticsOpen = false;
   std::array<bool, 4> SoundWindowOpen{};  // the sound editor of each Sound
+  // The drum editor's four windows, the wave select and the sample names windows.
+  bool DrumMasterOpen = false;
+  bool DrumWindowOpen = false;
+  bool DrumGangOpen = false;
+  bool DrumVoiceOpen = false;
+  bool WaveSelectOpen = false;
+  bool SampleNamesOpen = false;
 };
 
 struct AppState {

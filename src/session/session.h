@@ -20,6 +20,7 @@
 #include "core/mix/mix_record.h"
 #include "core/models/model_tables.h"
 #include "core/program/program_diff.h"
+#include "core/program/drum_tone.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
 #include "core/program/sound_sections.h"
@@ -267,6 +268,19 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
     return transmit_.Transmit_Bank(what, bank, dumpAll);
   }
 
+  // ---- Drum tones (the drum editor's drum menu) and the names of card and user wave groups.
+  DrumClipboard& drumClipboard() { return drumClipboard_; }
+  // The current drum of CurrentSound into the drum clipboard.
+  void Copy_Drum();
+  // The clipboard into the current drum: the drum-select edit, then the tone fields as one queued run and one undo
+  // step; false with nothing to paste or when CurrentSound is no drum kit.
+  bool Paste_Drum();
+  // The tone fields of the current drum to 0, sent as Paste_Drum sends them.
+  bool Init_Drum();
+  // Replaces a card or user group's names (`drums`: a drum group) and writes its name file; false when the group
+  // keeps no file or the file could not be written (the user is told why; the previous file stays).
+  bool Save_SampleNames(bool drums, int group, const std::vector<std::string>& names);
+
   // ---- Notes the user plays.
   // A note of the mouse piano or the computer keyboard; velocity 0 is its Note Off (80 with velocity 0).
   void Play_Note(NoteSource source, int channel, int note, int velocity);
@@ -317,6 +331,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void recordValueStep(std::string text, std::string key, std::function<void()> undo, std::function<void()> redo);
   void recordBufferStep(const std::string& text, DumpKind kind, int channel, Bytes before, Bytes after);
   void restoreBuffer(DumpKind kind, int channel, const Bytes& dump);
+  void sendDrumTone(int channel, int sound, int drum, const std::array<std::int16_t, DrumToneSendOrder.size()>& values,
+                    const std::string& text);
 
   PortService& ports_;
   Scheduler& scheduler_;
@@ -333,6 +349,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   Bytes effectsEdited_;  // EffectsBuffer with the live edits made since it was loaded
   GlobalRecord global_;
   SoundClipboard soundClipboard_;
+  DrumClipboard drumClipboard_;
   Clipboards clipboards_;
   SendQueue sendQueue_;
   UndoHistory undo_;

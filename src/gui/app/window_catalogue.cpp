@@ -1,6 +1,7 @@
 #include "gui/app/window_catalogue.h"
 
 #include "gui/banks/bank_windows.h"
+#include "gui/drum_editing/drum_editing_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
@@ -8,6 +9,7 @@
 #include "gui/sound_editing/sound_editor_registration.h"
 #include "gui/sound_editing/sound_editing_windows.h"
 #include "gui/transfers/transfer_windows.h"
+#include "gui/wave_select/wave_select_windows.h"
 
 namespace pw::gui {
 
@@ -20,6 +22,8 @@ void registerAllWindows(Shell& shell) {
   registerSoundEditingWindows(shell);
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
+  registerDrumEditingWindows(shell);
+  registerWaveSelectWindows(shell);
 }
 
 }  // namespace pw::gui
