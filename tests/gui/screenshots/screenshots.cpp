@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank_pictures.h"
+#include "drum_wave_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -164,9 +165,10 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
+  shootDrumAndWaveWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
-                           soundEditorWindowNames();
+                           soundEditorWindowNames() + drumWaveWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
