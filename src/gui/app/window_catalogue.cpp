@@ -2,6 +2,7 @@
 
 #include "gui/banks/bank_windows.h"
 #include "gui/genetics/genetics_windows.h"
+#include "gui/seek/seek_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
@@ -22,6 +23,7 @@ void registerAllWindows(Shell& shell) {
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
   registerGeneticsWindows(shell);
+  registerSeekWindows(shell);
 }
 
 }  // namespace pw::gui
