@@ -73,6 +73,7 @@ class GeneticsBreedTest : public QObject {
   void mutateValuesLieBetweenTheParents();
   void aClickedKidPlaysAndKeepPutsItInTopOffspring();
   void savedKidsJoinTheProgramLibrary();
+  void renamingTheLastTopOffspringKeepsItLast();
   void breedingWithoutParentsSaysSo();
 
  private:
@@ -220,6 +221,29 @@ void GeneticsBreedTest::savedKidsJoinTheProgramLibrary() {
   QCOMPARE(saved.size(), qint64(2 * ProgramDumpLength));
   const std::vector<std::string> library = program->session().Read_LibraryList(LibraryKind::Programs);
   QVERIFY(std::find(library.begin(), library.end(), file.toStdString()) != library.end());
+}
+
+void GeneticsBreedTest::renamingTheLastTopOffspringKeepsItLast() {
+  setParents(parent(13, "Ma"), parent(14, "Pa"));
+  press("SSCommand1_0");
+  for (int row : {1, 2, 3}) {
+    click(GeneticsList::Kids, row);
+    press("KeepKid");
+  }
+  click(GeneticsList::TopOffspring, 2);
+  window->findChild<QAction*>(QStringLiteral("mnuRename"))->trigger();
+  auto* box = control<QLineEdit>(window, "Text1");
+  QVERIFY(box->isVisible());
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("Brood Two"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(!box->isVisible());
+  QListWidget* top = window->listOf(GeneticsList::TopOffspring);
+  QCOMPARE(top->count(), 3);
+  QCOMPARE(top->item(2)->text(), QStringLiteral("Brood Two "));
+  QCOMPARE(QString::fromStdString(Program_Name(window->lab().list(GeneticsList::TopOffspring)[2].program)),
+           QStringLiteral("Brood Two "));
+  QCOMPARE(window->lab().list(GeneticsList::TopOffspring)[1].program, kids()[2]);
 }
 
 void GeneticsBreedTest::breedingWithoutParentsSaysSo() {
