@@ -31,8 +31,7 @@ std::vector<GeneticsEntry> entriesOf(const std::vector<Offspring>& kids) {
 }  // namespace
 
 GeneticsLab::GeneticsLab(Session& session)
-    : session_(session),
-      libraryAdd_([&session](LibraryKind kind, const std::filesystem::path& path) {
+    : session_(session), libraryAdd_([&session](LibraryKind kind, const std::filesystem::path& path) {
         Add_ToLibraryList(session, kind, path);
       }) {}
 
@@ -213,8 +212,7 @@ SaveOutcome GeneticsLab::Save_Programs(GeneticsList which) {
   std::vector<Bytes> programs;
   programs.reserve(entries.size());
   for (const GeneticsEntry& e : entries) programs.push_back(e.program);
-  SaveOutcome outcome =
-      Save_ProgramsFile(session_.ui(), folders_, {}, saveFilterFor(programs.size()), programs);
+  SaveOutcome outcome = Save_ProgramsFile(session_.ui(), folders_, {}, saveFilterFor(programs.size()), programs);
   if (outcome.saved() && libraryAdd_) libraryAdd_(LibraryKind::Programs, outcome.path);
   return outcome;
 }

@@ -57,11 +57,9 @@ std::string_view seekTag(SeekKind kind) {
 
 std::vector<std::string> seekCriteria(SeekKind kind) {
   switch (kind) {
-    case SeekKind::Programs:
-      return {"*.qlp Programs Library", "*.qbp Program Bank ", "*._qs QS File", "*.syx SYSEX"};
+    case SeekKind::Programs: return {"*.qlp Programs Library", "*.qbp Program Bank ", "*._qs QS File", "*.syx SYSEX"};
     case SeekKind::Mixes: return {"*.qlm Mix Library", "*.qbm Mix Bank", "*._qs QS File", "*.syx SYSEX"};
-    case SeekKind::Effects:
-      return {"*.lfx Programs Library", "*.bfx Program Bank ", "*._qs QS File", "*.syx SYSEX"};
+    case SeekKind::Effects: return {"*.lfx Programs Library", "*.bfx Program Bank ", "*._qs QS File", "*.syx SYSEX"};
     case SeekKind::Sounds: return {"*.qls QS Sound Library"};
     case SeekKind::DumpAll: return {"*._qs QS File", "*.syx SYSEX"};
   }

@@ -85,7 +85,7 @@ GeneticsWindow::GeneticsWindow(Shell shell, QWidget* parent)
   // ---- Parents.
   auto* parents = new QVBoxLayout;
   const std::pair<GeneticsList, const char*> parentLists[] = {{GeneticsList::Mommy, "Mommy:"},
-                                                               {GeneticsList::Daddy, "Daddy:"}};
+                                                              {GeneticsList::Daddy, "Daddy:"}};
   for (const auto& [which, caption] : parentLists) {
     const bool mommy = which == GeneticsList::Mommy;
     auto* label = new QLabel(QString::fromUtf8(caption), this);
@@ -152,8 +152,9 @@ GeneticsWindow::GeneticsWindow(Shell shell, QWidget* parent)
   seed_ = new QLineEdit(QString::fromStdString(GeneticsLab::seedText(GeneticsLab::Fresh_Seed())), breeding);
   seed_->setObjectName(QStringLiteral("Seed"));
   seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), seed_));
-  seed_->setToolTip(QStringLiteral("The seed the kids are drawn from: the same seed, parents and boxes breed the "
-                                   "same kids. Type one to breed a brood again."));
+  seed_->setToolTip(
+      QStringLiteral("The seed the kids are drawn from: the same seed, parents and boxes breed the "
+                     "same kids. Type one to breed a brood again."));
   auto* seedCaption = new QLabel(QStringLiteral("S&eed:"), breeding);
   seedCaption->setObjectName(QStringLiteral("Seed_caption"));
   seedCaption->setBuddy(seed_);
@@ -295,10 +296,11 @@ QListWidget* GeneticsWindow::makeList(GeneticsList which, const QString& name, c
   list->setObjectName(name);
   list->setToolTip(toolTip);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(list, &QWidget::customContextMenuRequested, this,
-          [this, which](const QPoint& at) { showMenu(which, at); });
+  connect(list, &QWidget::customContextMenuRequested, this, [this, which](const QPoint& at) { showMenu(which, at); });
   // One click (or Enter) plays the entry; on a parent list it also becomes that parent.
-  auto pick = [this, which, list](QListWidgetItem* item) { lab_->Pick(which, static_cast<std::size_t>(list->row(item))); };
+  auto pick = [this, which, list](QListWidgetItem* item) {
+    lab_->Pick(which, static_cast<std::size_t>(list->row(item)));
+  };
   connect(list, &QListWidget::itemClicked, this, pick);
   connect(list, &QListWidget::itemActivated, this, pick);
   lists_[static_cast<std::size_t>(which)] = list;

@@ -10,10 +10,9 @@ namespace pw::gui {
 
 void registerGeneticsWindows(Shell& shell) {
   AppState& state = shell.session.state();
-  shell.windows.addWindow(
-      {.name = windows::Genetics,
-       .create = [shell](QWidget* parent) -> QWidget* { return new GeneticsWindow(shell, parent); },
-       .setOpen = [&state](bool open) { state.Windows.GeneticsOpen = open; }});
+  shell.windows.addWindow({.name = windows::Genetics,
+                           .create = [shell](QWidget* parent) -> QWidget* { return new GeneticsWindow(shell, parent); },
+                           .setOpen = [&state](bool open) { state.Windows.GeneticsOpen = open; }});
 }
 
 }  // namespace pw::gui

@@ -54,8 +54,7 @@ QString pathText(const std::filesystem::path& path) { return QString::fromStdStr
 
 }  // namespace
 
-SeekWindow::SeekWindow(Shell shell, QWidget* parent)
-    : QDialog(parent), shell_(shell), lister_(listDiskFolder) {
+SeekWindow::SeekWindow(Shell shell, QWidget* parent) : QDialog(parent), shell_(shell), lister_(listDiskFolder) {
   setObjectName(windows::Seek);
   setWindowTitle(QStringLiteral("Seek"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -88,10 +87,9 @@ SeekWindow::SeekWindow(Shell shell, QWidget* parent)
   folderTree_->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) folderTree_->hideColumn(column);
   folderTree_->header()->hide();
-  connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& index) {
-            if (index.isValid()) folderEdit_->setText(folders_->filePath(index));
-          });
+  connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (index.isValid()) folderEdit_->setText(folders_->filePath(index));
+  });
   connect(folderEdit_, &QLineEdit::editingFinished, this, [this] { setFolder(folderEdit_->text()); });
   auto* criteriaLayout = new QGridLayout(criteriaPane);
   criteriaLayout->addWidget(criteriaCaption, 0, 0);
@@ -297,7 +295,8 @@ void SeekWindow::foundChanged() {
   add_->setEnabled(chosen && canAdd());
   if (!chosen) return;
   const QDateTime modified = QFileInfo(current->text()).lastModified();
-  if (modified.isValid()) status_->setText(QStringLiteral("Date: ") + modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  if (modified.isValid())
+    status_->setText(QStringLiteral("Date: ") + modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 void SeekWindow::add() {

@@ -8,9 +8,8 @@
 namespace pw::gui {
 
 void registerSeekWindows(Shell& shell) {
-  shell.windows.addWindow({.name = windows::Seek, .create = [shell](QWidget* parent) -> QWidget* {
-                             return new SeekWindow(shell, parent);
-                           }});
+  shell.windows.addWindow({.name = windows::Seek,
+                           .create = [shell](QWidget* parent) -> QWidget* { return new SeekWindow(shell, parent); }});
 }
 
 void openSeek(Shell& shell, SeekKind kind) {

@@ -90,9 +90,9 @@ TEST(FolderSeek, PatternIsTheFirstFiveCharactersMatchedWhateverTheCase) {
     const char* pattern;
     const char* name;
     bool matches;
-  } cases[] = {{"*.qlp", "x.qlp", true},   {"*.qlp", "X.QLP", true},     {"*.qlp", "x.qlpx", false},
-               {"*._qs", "all._qs", true}, {"*.syx", "a.b.syx", true},   {"*.qls", ".qls", true},
-               {"*.qbm", "qbm", false},    {"?.qlp", "ab.qlp", false},   {"*", "", true}};
+  } cases[] = {{"*.qlp", "x.qlp", true},   {"*.qlp", "X.QLP", true},   {"*.qlp", "x.qlpx", false},
+               {"*._qs", "all._qs", true}, {"*.syx", "a.b.syx", true}, {"*.qls", ".qls", true},
+               {"*.qbm", "qbm", false},    {"?.qlp", "ab.qlp", false}, {"*", "", true}};
   for (const auto& c : cases) EXPECT_EQ(matchesSeekPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
   EXPECT_EQ(seekCriteria(SeekKind::Mixes)[1], "*.qbm Mix Bank");
   EXPECT_EQ(seekCriteria(SeekKind::DumpAll).size(), 2u);

@@ -55,15 +55,16 @@ QString stageLibraryFolders(Session& session) {
   }
   const Bytes library(bank.begin(), bank.begin() + 12 * static_cast<std::ptrdiff_t>(ProgramDumpLength));
   const std::pair<const char*, const Bytes*> files[] = {
-      {"Banks/Factory/user-2026.qbp", &bank},   {"Banks/Gig/set-a.qbp", &bank},
-      {"Libraries/Pads/warm pads.qlp", &library}, {"Libraries/Leads/leads.qlp", &library},
+      {"Banks/Factory/user-2026.qbp", &bank},       {"Banks/Gig/set-a.qbp", &bank},
+      {"Libraries/Pads/warm pads.qlp", &library},   {"Libraries/Leads/leads.qlp", &library},
       {"Libraries/Leads/mono leads.qlp", &library}, {"Genetics/brood 1.qlp", &library},
   };
   for (const auto& [name, content] : files) {
     const QString path = root + QLatin1Char('/') + QString::fromLatin1(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(content->data()), qint64(content->size()));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(reinterpret_cast<const char*>(content->data()), qint64(content->size()));
   }
   return root;
 }
