@@ -3,6 +3,8 @@
 // keeps what was found, Add puts every selected file into the library's list (the dump-all manager only the
 // current one), and Esc closes the window.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,6 +67,7 @@ class SeekSearchTest : public StartedAppSuite {
   void addPutsEverySelectedFileIntoTheLibrary();
   void dumpAllTakesOnlyTheCurrentEntry();
   void escapeClosesTheWindow();
+  void aFoundFileOnDiskShowsItsDate();
 
  private:
   SeekWindow* openSeekOn(LentTree& tree, SeekKind kind) {
@@ -206,6 +209,30 @@ void SeekSearchTest::escapeClosesTheWindow() {
   QCOMPARE(control<QComboBox>(seek, "txtSearchSpec")->itemText(1), QStringLiteral("*.qbm Mix Bank"));
   QTest::keyClick(seek, Qt::Key_Escape);
   QVERIFY(!seek->isVisible());
+}
+
+void SeekSearchTest::aFoundFileOnDiskShowsItsDate() {
+  auto* seek = program->windows().windowAs<SeekWindow>(windows::Seek);
+  QVERIFY(seek != nullptr);
+  seek->openFor(SeekKind::Sounds);
+  program->windows().show(windows::Seek);
+  const QString root = program->home.dataDir() + QStringLiteral("/sounds");
+  QVERIFY(QDir().mkpath(root + QStringLiteral("/inner")));
+  for (const char* name : {"/inner/pads.qls", "/keys.qls", "/keys.txt"}) {
+    QFile file(root + QString::fromLatin1(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(240, ' '));
+  }
+  seek->setFolder(root);
+  search(seek);
+  auto* found = control<QListWidget>(seek, "lstFoundFiles");
+  QCOMPARE(entries(found), QStringList({root + "/inner/pads.qls", root + "/keys.qls"}));
+  QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, found->visualItemRect(found->item(1)).center());
+  QVERIFY(control<QLabel>(seek, "StatusText")->text().startsWith(QStringLiteral("Date: ")));
+  QVERIFY(control<QPushButton>(seek, "CommAdd")->isEnabled());
+  QTest::mouseClick(control<QPushButton>(seek, "CommAdd"), Qt::LeftButton);
+  QCOMPARE(program->session().Read_LibraryList(LibraryKind::Sounds),
+           std::vector<std::string>{(root + "/keys.qls").toStdString()});
 }
 
 PW_GUI_TEST_MAIN(SeekSearchTest)
