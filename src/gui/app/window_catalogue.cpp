@@ -2,6 +2,8 @@
 
 #include "gui/banks/bank_windows.h"
 #include "gui/drum_editing/drum_editing_windows.h"
+#include "gui/genetics/genetics_windows.h"
+#include "gui/seek/seek_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
@@ -24,6 +26,8 @@ void registerAllWindows(Shell& shell) {
   registerMidiMonitor(shell);
   registerDrumEditingWindows(shell);
   registerWaveSelectWindows(shell);
+  registerGeneticsWindows(shell);
+  registerSeekWindows(shell);
 }
 
 }  // namespace pw::gui

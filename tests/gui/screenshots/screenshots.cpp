@@ -25,6 +25,7 @@
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
 #include "kit_gallery.h"
+#include "librarian_pictures.h"
 #include "program_pictures.h"
 #include "mix_fx_global_pictures.h"
 #include "session/session.h"
@@ -166,6 +167,7 @@ int takeScreenshots(Application& app, const QString& folder) {
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   shootDrumAndWaveWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
+  stageLibrarianWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames() + drumWaveWindowNames();
