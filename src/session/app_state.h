@@ -66,6 +66,10 @@ struct WindowFlags {
   bool ProgramMixerOpen = false;
   bool GeneticsOpen = false;
   std::array<bool, 4> SoundWindowOpen{};  // the sound editor of each Sound
+  // The dump-all manager, the bank organiser and the patch view.
+  bool DumpAllOpen = false;
+  bool OrganizerOpen = false;
+  bool PatchViewOpen = false;
 };
 
 struct AppState {

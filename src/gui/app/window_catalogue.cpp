@@ -3,6 +3,7 @@
 #include "gui/banks/bank_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
+#include "gui/organise/organise_windows.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
@@ -20,6 +21,7 @@ void registerAllWindows(Shell& shell) {
   registerSoundEditingWindows(shell);
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
+  registerOrganiseWindows(shell);
 }
 
 }  // namespace pw::gui
