@@ -156,10 +156,30 @@ bool BankOrganizer::Open_Path(DumpKind kind, const std::filesystem::path& path) 
   return load(kind, path, *bytes, true);
 }
 
-bool BankOrganizer::Open_File(DumpKind kind) {
+void BankOrganizer::askBeforeOpening(DumpKind kind) {
   if (source_.modified) askToSave(Side::Source, "Save -Source Bank- first?");
   if (kind_ && *kind_ != kind && destination_.modified)
     askToSave(Side::Destination, "Save -Destination Bank- first?");
+}
+
+bool BankOrganizer::Open_Dropped(const std::filesystem::path& path) {
+  FileRead<Bytes> bytes = readWholeFile(path);
+  if (!bytes) {
+    session_.ui().Show_Message(bytes.reason);
+    return false;
+  }
+  const std::optional<DumpKind> kind = kindOfFile(path, bytes->size());
+  if (!kind) {
+    session_.ui().Show_Message(path.string() +
+                               " is not opened: it is not a program or mix bank or library, nor an effects library");
+    return false;
+  }
+  askBeforeOpening(*kind);
+  return load(*kind, path, *bytes, true);
+}
+
+bool BankOrganizer::Open_File(DumpKind kind) {
+  askBeforeOpening(kind);
   while (const auto path = session_.ui().Choose_File(openDialog(kind))) {
     FileRead<Bytes> bytes = readWholeFile(*path);
     if (!bytes) {

@@ -41,6 +41,9 @@ class BankOrganizer {
   bool Open_File(DumpKind kind);
   // A named file (a dropped one): refused with the file and the reason when it is not a file of `kind`.
   bool Open_Path(DumpKind kind, const std::filesystem::path& path);
+  // A file dropped on the source list: opened as the kind its name and length make it (after the questions about
+  // unsaved lists), or refused with the file and the reason.
+  bool Open_Dropped(const std::filesystem::path& path);
   // The kind a file's name and length make it, if the organiser takes it.
   static std::optional<DumpKind> kindOfFile(const std::filesystem::path& path, std::size_t length);
 
@@ -72,6 +75,7 @@ class BankOrganizer {
   const List& listOf(Side side) const { return side == Side::Source ? source_ : destination_; }
   std::string nameOf(const Bytes& item) const;
   bool askToSave(Side side, const std::string& question);
+  void askBeforeOpening(DumpKind kind);
   bool load(DumpKind kind, const std::filesystem::path& path, const Bytes& bytes, bool tellRefusal);
 
   Session& session_;
