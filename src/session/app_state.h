@@ -73,6 +73,10 @@ struct WindowFlags {
   bool DrumVoiceOpen = false;
   bool WaveSelectOpen = false;
   bool SampleNamesOpen = false;
+  // The dump-all manager, the bank organiser and the patch view.
+  bool DumpAllOpen = false;
+  bool OrganizerOpen = false;
+  bool PatchViewOpen = false;
 };
 
 struct AppState {

@@ -6,6 +6,7 @@
 #include "gui/seek/seek_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
+#include "gui/organise/organise_windows.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
@@ -28,6 +29,7 @@ void registerAllWindows(Shell& shell) {
   registerWaveSelectWindows(shell);
   registerGeneticsWindows(shell);
   registerSeekWindows(shell);
+  registerOrganiseWindows(shell);
 }
 
 }  // namespace pw::gui

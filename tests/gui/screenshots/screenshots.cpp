@@ -14,6 +14,7 @@
 
 #include "bank_pictures.h"
 #include "drum_wave_pictures.h"
+#include "organise_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -162,6 +163,7 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
+  stageOrganiseWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
