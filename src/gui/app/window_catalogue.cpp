@@ -1,9 +1,11 @@
 #include "gui/app/window_catalogue.h"
 
 #include "gui/banks/bank_windows.h"
+#include "gui/drum_module/drum_module_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
+#include "gui/performance/performance_windows.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
 #include "gui/sound_editing/sound_editing_windows.h"
@@ -20,6 +22,8 @@ void registerAllWindows(Shell& shell) {
   registerSoundEditingWindows(shell);
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
+  registerDrumModuleWindows(shell);
+  registerPerformanceWindows(shell);
 }
 
 }  // namespace pw::gui
