@@ -23,6 +23,7 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "drum_performance_pictures.h"
 #include "kit_gallery.h"
 #include "program_pictures.h"
 #include "mix_fx_global_pictures.h"
@@ -164,6 +165,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
+  stageDrumAndPerformanceWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames();
