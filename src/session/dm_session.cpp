@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "core/dm/dms_file.h"
 #include "core/dm/dm_messages.h"
+#include "core/dm/dms_file.h"
 #include "core/dm/drum_kit_file.h"
 #include "midi/midi_link.h"
 #include "session/app_state.h"
@@ -27,6 +27,17 @@ const std::vector<std::pair<std::string, std::string>>& dmFileFilters() {
 const std::vector<std::pair<std::string, std::string>>& drumKeysFilters() {
   static const std::vector<std::pair<std::string, std::string>> filters{{"Drum Keys Setup(*.dms)", "*.dms"}};
   return filters;
+}
+
+// A save dialog asks before it replaces a file.
+FileDialogRequest dialog(FileDialogRequest::Verb verb, std::string title,
+                         const std::vector<std::pair<std::string, std::string>>& filters) {
+  FileDialogRequest request;
+  request.verb = verb;
+  request.title = std::move(title);
+  request.filters = filters;
+  request.confirmOverwrite = verb == FileDialogRequest::Verb::Save;
+  return request;
 }
 
 bool inList(int entry, const std::vector<std::string>& list) {
@@ -66,7 +77,9 @@ void DmSession::Set_Channel(int channel) {
   if (channel >= 0 && channel < DmChannelCount) settings_.ChannelIndex = channel;
 }
 
-void DmSession::cannotSet(std::string_view tag) { ui_.Show_Message(std::string(tag) + NEWLINE + std::string(CannotSet)); }
+void DmSession::cannotSet(std::string_view tag) {
+  ui_.Show_Message(std::string(tag) + NEWLINE + std::string(CannotSet));
+}
 
 void DmSession::portError(std::string_view tag, const std::string& text) {
   ui_.Show_Message(std::string(tag) + NEWLINE + text);
@@ -176,9 +189,8 @@ void DmSession::takeHeld() {
 }
 
 void DmSession::Open_File() {
-  FileDialogRequest request{.verb = FileDialogRequest::Verb::Open,
-                            .title = "Open DM4-5 Program + Setup",
-                            .filters = dmFileFilters()};
+  const FileDialogRequest request =
+      dialog(FileDialogRequest::Verb::Open, "Open DM4-5 Program + Setup", dmFileFilters());
   while (true) {
     const std::optional<std::filesystem::path> path = holdingInput([&] { return ui_.Choose_File(request); });
     if (!path) break;
@@ -197,10 +209,8 @@ void DmSession::Open_File() {
 }
 
 void DmSession::Save_File() {
-  FileDialogRequest request{.verb = FileDialogRequest::Verb::Save,
-                            .title = "Save DM4-5 Program + Setup",
-                            .filters = dmFileFilters(),
-                            .confirmOverwrite = true};
+  const FileDialogRequest request =
+      dialog(FileDialogRequest::Verb::Save, "Save DM4-5 Program + Setup", dmFileFilters());
   const std::optional<std::filesystem::path> path = holdingInput([&] { return ui_.Choose_File(request); });
   if (path) {
     if (!buffers_.complete()) {
@@ -225,8 +235,7 @@ void DmSession::Write_DrumKit(const DrumPads& pads) {
 }
 
 bool DmSession::Load_DrumKeys(DrumPads& pads) {
-  const FileDialogRequest request{
-      .verb = FileDialogRequest::Verb::Open, .title = "Load Drum Keys Setup", .filters = drumKeysFilters()};
+  const FileDialogRequest request = dialog(FileDialogRequest::Verb::Open, "Load Drum Keys Setup", drumKeysFilters());
   const std::optional<std::filesystem::path> path = holdingInput([&] { return ui_.Choose_File(request); });
   takeHeld();
   if (!path) return false;
@@ -240,10 +249,7 @@ bool DmSession::Load_DrumKeys(DrumPads& pads) {
 }
 
 void DmSession::Save_DrumKeys(const DrumPads& pads) {
-  const FileDialogRequest request{.verb = FileDialogRequest::Verb::Save,
-                                  .title = "Save Drum Key Setup",
-                                  .filters = drumKeysFilters(),
-                                  .confirmOverwrite = true};
+  const FileDialogRequest request = dialog(FileDialogRequest::Verb::Save, "Save Drum Key Setup", drumKeysFilters());
   const std::optional<std::filesystem::path> path = holdingInput([&] { return ui_.Choose_File(request); });
   takeHeld();
   if (!path) return;

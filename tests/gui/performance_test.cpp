@@ -3,8 +3,8 @@
 // (assigned controllers from the pad, aftertouch and pitch bend that spring back, the controller list file, the
 // game controller's axes while its button is held, and a missing joystick).
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,7 +122,8 @@ void PerformanceTest::controllerASendsTheGlobalControllerNumber() {
     QCOMPARE(panel->slider(1)->value(), expected);
   }
   const Byte controllerB = static_cast<Byte>(panel->controllerNumber(1));
-  QTRY_COMPARE(sentSince(before), (std::vector<Bytes>{{0xB0, controllerB, 63}, {0xB0, controllerB, 127}, {0xB0, controllerB, 0}}));
+  QTRY_COMPARE(sentSince(before),
+               (std::vector<Bytes>{{0xB0, controllerB, 63}, {0xB0, controllerB, 127}, {0xB0, controllerB, 0}}));
 
   before = mark();
   panel->channelList()->setCurrentIndex(4);

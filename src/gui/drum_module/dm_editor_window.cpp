@@ -88,9 +88,9 @@ DmEditorWindow::DmEditorWindow(Shell shell, QWidget* parent)
     row.name->setFrameShape(QFrame::Panel);
     row.name->setFrameShadow(trigger ? QFrame::Sunken : QFrame::Plain);
     row.name->setMinimumWidth(120);
-    if (!trigger) row.name->setText(qText(dmField(r == DmTriggerCount ? DmParam::FootswitchClosingNote
-                                                                          : DmParam::FootswitchHeldNote)
-                                              .heading));
+    if (!trigger)
+      row.name->setText(
+          qText(dmField(r == DmTriggerCount ? DmParam::FootswitchClosingNote : DmParam::FootswitchHeldNote).heading));
     row.name->setProperty(RowProperty, r);
     row.name->installEventFilter(this);
     row.note = panelButton(this, indexed("SSNote", r), QStringLiteral("Note Ass"));
@@ -286,8 +286,7 @@ void DmEditorWindow::Show_Program() {
     drumsetName_->setText(qText(dmDrumsetName(b).value_or(std::string())));
     for (int r = 0; r < DmNoteRowCount; ++r) {
       const DmValueRef ref = dmNoteRow(r + 1);
-      rows_[static_cast<std::size_t>(r)].note->setText(
-          qText(noteName(dmNote(b, ref.param, ref.instance).value_or(0))));
+      rows_[static_cast<std::size_t>(r)].note->setText(qText(noteName(dmNote(b, ref.param, ref.instance).value_or(0))));
     }
     rootNote_->setText(qText(noteName(dmNote(b, DmParam::RootNote).value_or(0))));
   }

@@ -96,7 +96,8 @@ DrumCalibrationWindow::DrumCalibrationWindow(Shell shell, QWidget* parent)
     c.number->setBuddy(c.name);
 
     int row = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{c.number, c.channel, c.name, c.velocity, c.level, c.note, c.key}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c.number, c.channel, c.name, c.velocity, c.level, c.note, c.key}) {
       w->setProperty(PadProperty, pad);
       w->installEventFilter(this);
       grid->addWidget(w, row++, pad, w == c.level ? Qt::AlignHCenter : Qt::Alignment());
@@ -236,8 +237,7 @@ void DrumCalibrationWindow::keyChosen(int note) {
   Set_PadNote(listPad_, note);
   const DrumPad& pad = pads()[static_cast<std::size_t>(listPad_)];
   // Drum sounds end by themselves: the note is struck once, as a pad would strike it.
-  shell_.session.Play_Note(NoteSource::ComputerKeyboard, pad.Channel, pad.Note,
-                           shell_.session.state().PianoVelocity);
+  shell_.session.Play_Note(NoteSource::ComputerKeyboard, pad.Channel, pad.Note, shell_.session.state().PianoVelocity);
 }
 
 void DrumCalibrationWindow::loadKeys() {
@@ -270,7 +270,8 @@ bool DrumCalibrationWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::Enter:
-        if (watched == c.note) hoverNote_->setText(qText(calibrationNoteName(pads()[static_cast<std::size_t>(pad)].Note)));
+        if (watched == c.note)
+          hoverNote_->setText(qText(calibrationNoteName(pads()[static_cast<std::size_t>(pad)].Note)));
         break;
       case QEvent::KeyPress:
         // The boxes take their characters; the note input plays the keys as well, unless Ctrl is held.

@@ -79,7 +79,7 @@ void TriggerWindow::activate() {
   for (int c = 0; c < ValueCount; ++c) {
     const DmParam param = fields[static_cast<std::size_t>(c)].param;
     panels_[static_cast<std::size_t>(c)]->setText(editor != nullptr ? editor->setupPanelText(param, trigger_)
-                                                                     : QString());
+                                                                    : QString());
     sliders_[static_cast<std::size_t>(c)]->setValue(dmValue(held, param, trigger_).value_or(0));
   }
   filling_ = false;

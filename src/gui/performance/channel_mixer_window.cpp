@@ -30,7 +30,8 @@ const FieldRow& channelRow(int channel) {
   static const std::array<FieldRow, ChannelCount> rows = [] {
     std::array<FieldRow, ChannelCount> r{};
     for (int c = 0; c < ChannelCount; ++c) {
-      r[static_cast<std::size_t>(c)] = FieldRow{.number = c, .name = names[static_cast<std::size_t>(c)], .max = MaxValue};
+      r[static_cast<std::size_t>(c)] =
+          FieldRow{.number = c, .name = names[static_cast<std::size_t>(c)], .max = MaxValue};
     }
     return r;
   }();
@@ -57,8 +58,8 @@ ChannelMixerWindow::ChannelMixerWindow(Shell shell, QWidget* parent) : QDialog(p
   auto* sliders = new QGridLayout;
   const ControlContext context{.fill = session.state().Fill, .scheduler = session.scheduler()};
   for (int c = 0; c < ChannelCount; ++c) {
-    auto* slider = new FieldSlider(context, channelRow(c), [this, c](int value) { moved(c, value); }, Qt::Vertical,
-                                   Arrows::None, this);
+    auto* slider = new FieldSlider(
+        context, channelRow(c), [this, c](int value) { moved(c, value); }, Qt::Vertical, Arrows::None, this);
     slider->setObjectName(QStringLiteral("chs_%1").arg(c));
     slider->setCaption(QString::number(c + 1));
     sliders_[static_cast<std::size_t>(c)] = slider;
@@ -88,7 +89,8 @@ void ChannelMixerWindow::Choose_Controller(int controller) {
   name_->setText(controllers_->item(controller)->text());
   const FillGuard filling(shell_.session.state().Fill);
   for (int c = 0; c < ChannelCount; ++c) {
-    sliders_[static_cast<std::size_t>(c)]->fill(values_[static_cast<std::size_t>(controller)][static_cast<std::size_t>(c)]);
+    sliders_[static_cast<std::size_t>(c)]->fill(
+        values_[static_cast<std::size_t>(controller)][static_cast<std::size_t>(c)]);
   }
 }
 

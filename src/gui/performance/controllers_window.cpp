@@ -60,8 +60,9 @@ ControllersWindow::ControllersWindow(Shell shell, QWidget* parent) : QDialog(par
   auto* row = new QHBoxLayout;
   const ControlContext context{.fill = session.state().Fill, .scheduler = session.scheduler()};
   for (int i = 0; i < SliderCount; ++i) {
-    auto* slider = new FieldSlider(context, Rows[static_cast<std::size_t>(i)], [this, i](int value) { moved(i, value); },
-                                   Qt::Vertical, Arrows::None, this);
+    auto* slider = new FieldSlider(
+        context, Rows[static_cast<std::size_t>(i)], [this, i](int value) { moved(i, value); }, Qt::Vertical,
+        Arrows::None, this);
     slider->setObjectName(QStringLiteral("VScc_%1").arg(i));
     slider->setCaption(QString(QChar(u'A' + i)));
     slider->setToolTip(QStringLiteral("Controller %1").arg(QChar(u'A' + i)));

@@ -70,9 +70,9 @@ JoystickWindow::JoystickWindow(Shell shell, QWidget* parent)
   const ControlContext context{.fill = state.Fill, .scheduler = session.scheduler()};
   auto* sliders = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
-    auto* slider = new FieldSlider(context, ControllerRows[static_cast<std::size_t>(i)],
-                                   [this, i](int value) { sendController(i, value); }, Qt::Vertical, Arrows::None,
-                                   this);
+    auto* slider = new FieldSlider(
+        context, ControllerRows[static_cast<std::size_t>(i)], [this, i](int value) { sendController(i, value); },
+        Qt::Vertical, Arrows::None, this);
     slider->setObjectName(QStringLiteral("vsaa_%1").arg(i));
     controllers_[static_cast<std::size_t>(i)] = slider;
     sliders->addWidget(slider);

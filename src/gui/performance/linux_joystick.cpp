@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
 #include <linux/joystick.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QDir>
 #include <QSocketNotifier>

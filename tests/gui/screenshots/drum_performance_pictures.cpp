@@ -57,9 +57,9 @@ void stageDrumAndPerformanceWindowsForPictures(Application& app) {
   Session& session = app.session();
   MainWindow& main = app.mainWindow();
   DrumPads& pads = app.noteInput().pads();
-  constexpr std::array<const char*, DrumPadCount> names{"Kick",  "Snare", "Snare Rim", "HiHat Cl", "HiHat Op", "Tom 1",
-                                                       "Tom 2", "Tom 3", "Crash",     "Ride",     "Stick",    "Clap",
-                                                       "Pedal", "Pedal Op", "Cowbell", "Tamb"};
+  constexpr std::array<const char*, DrumPadCount> names{
+      "Kick",  "Snare", "Snare Rim", "HiHat Cl", "HiHat Op", "Tom 1",    "Tom 2",   "Tom 3",
+      "Crash", "Ride",  "Stick",     "Clap",     "Pedal",    "Pedal Op", "Cowbell", "Tamb"};
   constexpr std::array<int, DrumPadCount> notes{36, 38, 40, 42, 46, 48, 45, 43, 49, 51, 37, 39, 44, 46, 56, 54};
   for (std::size_t i = 0; i < pads.size(); ++i) pads[i] = {.Name = names[i], .Note = notes[i], .Channel = 9};
   if (auto* calibration = main.registry().windowAs<DrumCalibrationWindow>(windows::DrumCalibration)) {
