@@ -429,6 +429,15 @@ bool DmEditorWindow::event(QEvent* event) {
       // Closed (Done, Esc, the close box, the calibration window closing), not minimised.
       if (!event->spontaneous()) unload();
       break;
+    case QEvent::KeyPress: {
+      // Keys no control took play notes, as in every editor; Esc still closes the window.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Escape && shell_.noteInput.Key_Down(*key)) return true;
+      break;
+    }
+    case QEvent::KeyRelease:
+      if (shell_.noteInput.Key_Up(*static_cast<QKeyEvent*>(event))) return true;
+      break;
     default: break;
   }
   return QDialog::event(event);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "core/dm/dm_tables.h"
 #include "gui/drum_module/dm_editor_window.h"
+#include "gui/performance/note_input.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/qt_text.h"
@@ -115,6 +117,15 @@ bool TriggerWindow::event(QEvent* event) {
       break;
     case QEvent::WindowDeactivate:
     case QEvent::Hide: claim_.release(); break;
+    case QEvent::KeyPress: {
+      // Keys no control took play notes, as in every editor; Esc still closes the window.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Escape && shell_.noteInput.Key_Down(*key)) return true;
+      break;
+    }
+    case QEvent::KeyRelease:
+      if (shell_.noteInput.Key_Up(*static_cast<QKeyEvent*>(event))) return true;
+      break;
     default: break;
   }
   return QDialog::event(event);
