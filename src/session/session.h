@@ -34,6 +34,7 @@
 #include "session/bank_transmit.h"
 #include "session/clipboards.h"
 #include "session/communication_check.h"
+#include "session/dm_session.h"
 #include "session/note_source.h"
 #include "session/receive_pool.h"
 #include "session/request_kinds.h"
@@ -288,6 +289,16 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   // send it first, so no note is left sounding.
   void All_NotesOff();
 
+  // ---- Controllers the user moves (channel mixer, controller panel, joystick window) and the DM drum-module
+  // editor's side of the session.
+  void Send_Controller(Delivery delivery, int channel, int controller, int value);
+  void Send_ChannelPressure(int channel, int value);
+  void Send_PitchBend(int channel, int value);
+  // The joystick window's controller list from "joycnt.ini"; an unreadable file is written anew from the built-in
+  // list, which is then used.
+  std::vector<std::string> Joystick_ControllerList();
+  DmSession& dm();
+
   // ---- Device inquiry.
   void Send_DeviceInquiry(InquiryTarget target);
   void Show_DeviceIdentity(const Bytes& reply);
@@ -371,6 +382,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   ReceivePool pool_;
   CommunicationCheck trouble_;
   BankTransmit transmit_;
+  std::unique_ptr<DmSession> dm_;  // made when the DM editor first needs it
 };
 
 }  // namespace pw

@@ -4,10 +4,12 @@
 #include "gui/drum_editing/drum_editing_windows.h"
 #include "gui/genetics/genetics_windows.h"
 #include "gui/seek/seek_windows.h"
+#include "gui/drum_module/drum_module_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/organise/organise_windows.h"
 #include "gui/performance/mouse_piano.h"
+#include "gui/performance/performance_windows.h"
 #include "gui/shell/shell_windows.h"
 #include "gui/sound_editing/sound_editor_registration.h"
 #include "gui/sound_editing/sound_editing_windows.h"
@@ -30,6 +32,8 @@ void registerAllWindows(Shell& shell) {
   registerGeneticsWindows(shell);
   registerSeekWindows(shell);
   registerOrganiseWindows(shell);
+  registerDrumModuleWindows(shell);
+  registerPerformanceWindows(shell);
 }
 
 }  // namespace pw::gui

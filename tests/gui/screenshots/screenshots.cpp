@@ -25,6 +25,7 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "drum_performance_pictures.h"
 #include "kit_gallery.h"
 #include "librarian_pictures.h"
 #include "program_pictures.h"
@@ -170,6 +171,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   shootDrumAndWaveWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   stageLibrarianWindowsForPictures(app);
+  stageDrumAndPerformanceWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames() + drumWaveWindowNames();
