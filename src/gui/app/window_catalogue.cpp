@@ -3,6 +3,7 @@
 #include "gui/banks/bank_windows.h"
 #include "gui/keyboard_zones/keyboard_zones_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
+#include "gui/mix_loader/mix_loader_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
 #include "gui/shell/shell_windows.h"
@@ -22,6 +23,7 @@ void registerAllWindows(Shell& shell) {
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
   registerKeyboardZoneWindows(shell);
+  registerMixLoaderWindow(shell);
 }
 
 }  // namespace pw::gui
