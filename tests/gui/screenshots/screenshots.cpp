@@ -29,6 +29,7 @@
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
+#include "zone_loader_pictures.h"
 
 namespace pw::gui {
 
@@ -164,9 +165,10 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
+  shootZoneAndLoaderPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
-                           soundEditorWindowNames();
+                           soundEditorWindowNames() + zoneAndLoaderWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
