@@ -49,15 +49,21 @@ void MixLoader::Take_Snapshot() {
   snapshot_ = std::move(kept);
 }
 
+// A snapshot with a mix means the buffers can be put back: a unit loaded from a file has not reached the instrument.
+bool MixLoader::snapshotHoldsMix() const { return snapshot_ && snapshot_->mix.size() == MixDumpLength; }
+
 void MixLoader::Restore_Snapshot() {
   if (!snapshot_) return;
   AppState& state = session_.state();
-  state.MixBuffer = snapshot_->mix;
+  // A part the snapshot did not hold (not yet received when it was taken) keeps what the buffer has now, rather
+  // than leaving the editor with nothing.
+  if (!snapshot_->mix.empty()) state.MixBuffer = snapshot_->mix;
   for (std::size_t c = 0; c < snapshot_->programs.size(); ++c) {
+    if (snapshot_->programs[c].empty()) continue;
     state.ProgramBuffer[c] = snapshot_->programs[c];
-    if (!state.ProgramBuffer[c].empty()) state.ProgramNames[c] = Program_Name(state.ProgramBuffer[c]);
+    state.ProgramNames[c] = Program_Name(state.ProgramBuffer[c]);
   }
-  state.EffectsBuffer = snapshot_->effects;
+  if (!snapshot_->effects.empty()) state.EffectsBuffer = snapshot_->effects;
   session_.ui().Set_Busy(true);
   if (state.MixBuffer.size() == MixDumpLength) session_.Load_Mix();
   const int current = state.CurrentChannel;
@@ -95,21 +101,28 @@ void MixLoader::Load_MixWithPrograms(const PartialMixWithPrograms& unit) {
   unitReady_ = true;
 }
 
-bool MixLoader::Load_File(std::filesystem::path path) {
-  std::string text = path.string();
-  if (text.size() >= 2 && text.front() == '"') path = text.substr(1, text.size() - 2);
+FileRead<PartialMixWithPrograms> MixLoader::readUnitFile(const std::filesystem::path& path) const {
   const FileRead<Bytes> bytes = readWholeFile(path);
-  FileRead<PartialMixWithPrograms> unit =
-      bytes ? Salvage_MixWithPrograms(*bytes, fileLabel(path)) : FileRead<PartialMixWithPrograms>::refused(bytes.reason);
+  if (!bytes) return FileRead<PartialMixWithPrograms>::refused(bytes.reason);
+  return Salvage_MixWithPrograms(*bytes, fileLabel(path));
+}
+
+void MixLoader::takeUnitFile(const PartialMixWithPrograms& unit, const std::filesystem::path& path) {
+  restorePending_ = snapshotHoldsMix();
+  Load_MixWithPrograms(unit);
+  Refresh_Destinations();
+  if (!unit.complete()) session_.ui().Show_Message(unit.missingText(fileLabel(path)));
+}
+
+bool MixLoader::Load_File(std::filesystem::path path) {
+  const std::string text = path.string();
+  if (text.size() >= 2 && text.front() == '"') path = text.substr(1, text.size() - 2);
+  const FileRead<PartialMixWithPrograms> unit = readUnitFile(path);
   if (!unit) {
     status("");
     return false;
   }
-  // A snapshot held means the buffers can be put back: the loaded unit has not reached the instrument.
-  restorePending_ = snapshot_.has_value();
-  Load_MixWithPrograms(*unit);
-  Refresh_Destinations();
-  if (!unit->complete()) session_.ui().Show_Message(unit->missingText(fileLabel(path)));
+  takeUnitFile(*unit, path);
   return true;
 }
 
@@ -121,18 +134,12 @@ bool MixLoader::Load_WithDialog() {
       status("");
       return false;
     }
-    const FileRead<Bytes> bytes = readWholeFile(*path);
-    FileRead<PartialMixWithPrograms> unit = bytes ? Salvage_MixWithPrograms(*bytes, fileLabel(*path))
-                                                  : FileRead<PartialMixWithPrograms>::refused(bytes.reason);
-    if (!unit) {
-      status(" " + unit.reason);
-      continue;
+    const FileRead<PartialMixWithPrograms> unit = readUnitFile(*path);
+    if (unit) {
+      takeUnitFile(*unit, *path);
+      return true;
     }
-    restorePending_ = snapshot_.has_value();
-    Load_MixWithPrograms(*unit);
-    Refresh_Destinations();
-    if (!unit->complete()) session_.ui().Show_Message(unit->missingText(fileLabel(*path)));
-    return true;
+    status(" " + unit.reason);
   }
 }
 

@@ -100,7 +100,9 @@ class MixLoader {
   void Receive_Finished();
 
  private:
-  void unitTaken();
+  bool snapshotHoldsMix() const;
+  FileRead<PartialMixWithPrograms> readUnitFile(const std::filesystem::path& path) const;
+  void takeUnitFile(const PartialMixWithPrograms& unit, const std::filesystem::path& path);
   void status(const std::string& text);
 
   Session& session_;

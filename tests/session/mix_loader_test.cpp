@@ -188,5 +188,21 @@ TEST_F(MixLoaderTest, TransmitSendsEverythingIntoTheEditBuffers) {
   EXPECT_FALSE(loader.restorePending());
 }
 
+TEST_F(MixLoaderTest, AReceiveTakesTheInstrumentsUnitAndItsDestinations) {
+  state.Windows.MixLoaderOpen = true;
+  loader.Start_Receive();
+  EXPECT_TRUE(loader.receiving());
+  clock.advance(Milliseconds{10000});
+  ASSERT_TRUE(session.pool().PoolComplete);
+  loader.Receive_Finished();
+  EXPECT_FALSE(loader.receiving());
+  EXPECT_TRUE(loader.unitReady());
+  EXPECT_FALSE(loader.restorePending());
+  EXPECT_EQ(session.pool().mixLoaderStatus(), " Mix, Programs and Effect Received!");
+  EXPECT_EQ(loader.Build_MixWithPrograms().size(), MixWithProgramsLength);
+  ASSERT_TRUE(loader.snapshot());
+  EXPECT_EQ(loader.snapshot()->mix, state.MixBuffer);
+}
+
 }  // namespace
 }  // namespace pw::test
