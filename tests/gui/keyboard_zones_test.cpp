@@ -50,6 +50,7 @@ class KeyboardZonesTest : public QObject {
   void twoKeysPlayedSetTheSelectedSoundsRange();
   void restoreSendsOnlyWhatDiffers();
   void theMixCheckBoxSwitchesMidiOutOnAndBack();
+  void undoTakesALimitBackAndRedoAgain();
 
  private:
   KeyboardZonesWindow* openZones(const QString& name) {
@@ -169,6 +170,23 @@ void KeyboardZonesTest::theMixCheckBoxSwitchesMidiOutOnAndBack() {
   QTRY_COMPARE(int(instrumentMix().Channels[2][MixParam::MidiOut]), 0);
   QTRY_COMPARE(int(instrumentMix().Channels[4][MixParam::MidiOut]), 0);
   QCOMPARE(int(instrumentMix().Channels[3][MixParam::MidiOut]), 1);
+}
+
+void KeyboardZonesTest::undoTakesALimitBackAndRedoAgain() {
+  program->edit(1, 29, 100);
+  program->session().Seal_Undo();
+  KeyboardZonesWindow* zones = openZones(windows::ProgramZones);
+  QTRY_COMPARE(program->instrumentField(1, 29), 100);
+  zones->highSlider(1)->slider()->setValue(64);
+  program->session().Seal_Undo();
+  QTRY_COMPARE(program->instrumentField(1, 29), 64);
+  QTest::keyClick(zones, Qt::Key_Z, Qt::ControlModifier);
+  QTRY_COMPARE(program->instrumentField(1, 29), 100);
+  QCOMPARE(zones->highSlider(1)->value(), 100);
+  QCOMPARE(zones->findChild<QLabel*>(QStringLiteral("tp_1"))->text(), noteNameText(100));
+  QTest::keyClick(zones, Qt::Key_Y, Qt::ControlModifier);
+  QTRY_COMPARE(program->instrumentField(1, 29), 64);
+  QCOMPARE(zones->highSlider(1)->value(), 64);
 }
 
 PW_GUI_TEST_MAIN(KeyboardZonesTest)

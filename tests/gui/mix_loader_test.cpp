@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "core/files/item_file.h"
@@ -60,6 +61,8 @@ class MixLoaderTest : public QObject {
   void writingWithOnlyChannel3TickedWritesOnlyThatProgram();
   void aSavedUnitOpensAgainBitForBit();
   void aCutOffFileSaysWhatIsMissingAndLoadsTheRest();
+  void exitAfterALoadPutsTheMixBackEscDoesNot();
+  void scrollingGivesTheTickedChannelsARunOfSlots();
 
  private:
   void tick(int row, bool on) {
@@ -154,6 +157,34 @@ void MixLoaderTest::aCutOffFileSaysWhatIsMissingAndLoadsTheRest() {
   QCOMPARE(control<QLabel>(window, "SSp_4")->text(), QStringLiteral("Unit 5     "));
   QCOMPARE(program->session().mix().Name, std::string("Unit Mix  "));
   QVERIFY(program->vqs().mixEditBuffer() != cut);  // nothing was sent
+}
+
+void MixLoaderTest::exitAfterALoadPutsTheMixBackEscDoesNot() {
+  const std::string before = program->session().mix().Name;
+  loadUnit();
+  QCOMPARE(program->session().mix().Name, std::string("Unit Mix  "));
+  QTest::mouseClick(control<QPushButton>(window, "SSCommand9"), Qt::LeftButton);
+  QVERIFY(!window->isVisible());
+  QVERIFY(!program->state().Windows.MixLoaderOpen);
+  QCOMPARE(program->session().mix().Name, before);
+
+  program->windows().show(windows::MixLoader);
+  loadUnit();
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
+  QCOMPARE(program->session().mix().Name, std::string("Unit Mix  "));
+}
+
+void MixLoaderTest::scrollingGivesTheTickedChannelsARunOfSlots() {
+  loadUnit();
+  for (int row = 0; row < 16; ++row) tick(row, row == 0 || row == 1 || row == 4);
+  auto* scroll = control<QScrollBar>(window, "VScroll1");
+  scroll->setValue(40);
+  QCOMPARE(window->loader().rows[0].destination, 40);
+  QCOMPARE(window->loader().rows[1].destination, 41);
+  QCOMPARE(window->loader().rows[4].destination, 42);
+  QCOMPARE(window->loader().rows[2].destination, 52);
+  QVERIFY(control<QLabel>(window, "Des_4_text")->text().startsWith(QStringLiteral("042  ")));
 }
 
 PW_GUI_TEST_MAIN(MixLoaderTest)

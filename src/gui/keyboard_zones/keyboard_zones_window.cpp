@@ -115,6 +115,8 @@ void KeyboardZonesWindow::buildRow(int row, QGridLayout* grid) {
     slider->slider()->setAccessibleName(owner + (end == ZoneEnd::Low ? QStringLiteral(" Keyboard Zone Low Limit")
                                                                      : QStringLiteral(" Keyboard Zone High Limit")));
     slider->setMinimumWidth(110);
+    // Each press starts an undo step of its own; the moves of one drag are one step.
+    connect(slider, &FieldControl::pressed, this, [this] { shell_.session.Seal_Undo(); });
     return slider;
   };
   auto makeName = [&](ZoneEnd end, const QString& name) {
@@ -147,6 +149,7 @@ void KeyboardZonesWindow::buildRow(int row, QGridLayout* grid) {
   caption->setBuddy(parts.low->slider());
 
   connect(parts.bar, &ZoneBar::pressed, this, [this, row] {
+    shell_.session.Seal_Undo();
     zones_.Select_Row(row);
     highlight(row);
   });
