@@ -241,8 +241,10 @@ void MixLoaderWindow::buildMenusAndToolbar(QVBoxLayout* layout) {
   auto* toolbar = new QToolBar(this);
   toolbar->setObjectName(QStringLiteral("Toolbar1"));
   toolbar->setIconSize(QSize(22, 22));
+  // The keys draw the main toolbar's pictures; a write puts the mix into memory, as the main window's does.
   auto key = [&](const char* name, const char* tip, void (MixLoaderWindow::*command)()) {
-    QAction* action = toolbar->addAction(toolbarIcon(QString::fromLatin1(name)), QString::fromLatin1(tip), this, command);
+    const QString picture = qstrcmp(name, "write") == 0 ? QStringLiteral("writemix") : QString::fromLatin1(name);
+    QAction* action = toolbar->addAction(toolbarIcon(picture), QString::fromLatin1(tip), this, command);
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromLatin1(tip));
     return action;
