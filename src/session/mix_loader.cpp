@@ -150,7 +150,8 @@ Bytes MixLoader::Build_MixWithPrograms() {
     std::string shown = name;
     shown.resize(MixNameLength, ' ');
     mix.Name = shown;
-    for (int k = 0; k < MixNameLength; ++k) mix.NameCodes[static_cast<std::size_t>(k)] = mixNameCode(shown[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < MixNameLength; ++k)
+      mix.NameCodes[static_cast<std::size_t>(k)] = mixNameCode(shown[static_cast<std::size_t>(k)]);
     if (fxChannel < 0 || fxChannel >= Rows) fxChannel = 0;
     mix.FxChannel = fxChannel;
     for (int c = 0; c < Rows; ++c) {
@@ -272,17 +273,16 @@ std::string MixLoader::destinationText(int row) const {
 
 std::string MixLoader::rowStatus(int row) const {
   if (row < 0 || row >= Rows || !rows[static_cast<std::size_t>(row)].include) return {};
-  return " " + session_.state().ProgramNames[static_cast<std::size_t>(row)] + " >>>>>> " + destinationText(row) +
-         " " + " - program location. ";
+  return " " + session_.state().ProgramNames[static_cast<std::size_t>(row)] + " >>>>>> " + destinationText(row) + " " +
+         " - program location. ";
 }
 
 std::string MixLoader::originText(int row) const {
   const MixChannelRow& channel = session_.mix().Channels[static_cast<std::size_t>(row)];
   const int bank = channel[MixParam::Bank];
   const int program = channel[MixParam::Program];
-  return " Channel: " + std::to_string(row + 1) + " - original Program Location: " +
-         session_.models().bankLabel(bank) + ":" + slotText(program) + "  " +
-         session_.banks().BankProgramNames(program & 0x7F, bank);
+  return " Channel: " + std::to_string(row + 1) + " - original Program Location: " + session_.models().bankLabel(bank) +
+         ":" + slotText(program) + "  " + session_.banks().BankProgramNames(program & 0x7F, bank);
 }
 
 void MixLoader::Start_Receive() {

@@ -118,7 +118,8 @@ void KeyboardZonesTest::twoKeysPlayedSetTheSelectedSoundsRange() {
   MidiInputQueue& input = program->session().link().QsInput();
   input.Receive(MidiMessage::shortMessage(0x90, 60, 0));  // a note-off as note-on: nothing
   input.Receive(MidiMessage::shortMessage(0x90, 72, 100));
-  QTRY_COMPARE(zones->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral(" Note No. 72. Velocity - 100"));
+  QTRY_COMPARE(zones->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+               QStringLiteral(" Note No. 72. Velocity - 100"));
   input.Receive(MidiMessage::shortMessage(0x90, 48, 90));
   QTRY_COMPARE(program->instrumentField(2, 28), 48);
   QTRY_COMPARE(program->instrumentField(2, 29), 72);

@@ -1,7 +1,7 @@
 // Keyboard zones: the two rounding rules of the bar, the slider change that pulls the other end in the record
 // only, the note pair, MIDI out switched on and back for the mix channels, and what reaches the instrument.
-#include "core/mix/mix_record.h"
 #include "session/keyboard_zones.h"
+#include "core/mix/mix_record.h"
 #include "session_fixture.h"
 
 namespace pw::test {

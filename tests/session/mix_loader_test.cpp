@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "core/files/mix_with_programs.h"
-#include "core/util/atomic_file.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
+#include "core/util/atomic_file.h"
 #include "session/mix_loader.h"
 #include "session_fixture.h"
 
@@ -51,8 +51,8 @@ class MixLoaderTest : public VirtualQsSessionTest {
   }
   std::filesystem::path writeFile(const std::string& fileName, const Bytes& bytes) {
     const std::filesystem::path path = world.folder / fileName;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   std::size_t sentToInstrument() {
@@ -100,8 +100,8 @@ TEST_F(MixLoaderTest, TheSameDestinationTwiceStopsTheWrite) {
   EXPECT_FALSE(loader.Write_MixWithPrograms());
   EXPECT_FALSE(loader.Transmit_MixWithPrograms());
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0], std::string("The Same destination selected for Channel 1 and Channel 2") + NEWLINE +
-                                " Please Change it!");
+  EXPECT_EQ(ui.messages[0],
+            std::string("The Same destination selected for Channel 1 and Channel 2") + NEWLINE + " Please Change it!");
   EXPECT_EQ(sentToInstrument(), 0u);
 }
 
@@ -150,10 +150,12 @@ TEST_F(MixLoaderTest, ACutOffFileLoadsWhatItHoldsAndSaysWhatIsMissing) {
   const Bytes whole = Build_MixWithPrograms(sampleUnit());
   const Bytes effectsBefore = state.EffectsBuffer;
   const Bytes program16Before = state.ProgramBuffer[15];
-  const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(MixDumpLength + 14 * ProgramDumpLength + 50));
+  const Bytes cut(whole.begin(),
+                  whole.begin() + static_cast<std::ptrdiff_t>(MixDumpLength + 14 * ProgramDumpLength + 50));
   ASSERT_TRUE(loader.Load_File(writeFile("cut.qmp", cut)));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], "cut.qmp: the programs of channels 15..16 and the effects are missing; the rest is loaded.");
+  EXPECT_EQ(ui.messages[0],
+            "cut.qmp: the programs of channels 15..16 and the effects are missing; the rest is loaded.");
   EXPECT_EQ(state.ProgramNames[13], "Chan 14   ");
   EXPECT_EQ(state.ProgramBuffer[15], program16Before);
   EXPECT_EQ(state.EffectsBuffer, effectsBefore);

@@ -39,7 +39,8 @@ const FieldRow& limitRow(ZoneSet set, ZoneEnd end) {
 }
 
 QString rowTitle(ZoneSet set, int row) {
-  return set == ZoneSet::ProgramSounds ? QStringLiteral("Sound %1").arg(row + 1) : QStringLiteral("Chn %1").arg(row + 1);
+  return set == ZoneSet::ProgramSounds ? QStringLiteral("Sound %1").arg(row + 1)
+                                       : QStringLiteral("Chn %1").arg(row + 1);
 }
 
 void colourText(QLabel* label, const QColor& colour) {
@@ -129,8 +130,8 @@ void KeyboardZonesWindow::buildRow(int row, QGridLayout* grid) {
     label->setCursor(Qt::PointingHandCursor);
     label->setProperty(RowProperty, row);
     label->installEventFilter(this);
-    const QString help =
-        owner + (end == ZoneEnd::Low ? QStringLiteral(" Keyboard Zone Low Limit") : QStringLiteral(" Keyboard Zone High Limit"));
+    const QString help = owner + (end == ZoneEnd::Low ? QStringLiteral(" Keyboard Zone Low Limit")
+                                                      : QStringLiteral(" Keyboard Zone High Limit"));
     if (program) label->setToolTip(help);
     label->setAccessibleName(help);
     return label;
@@ -174,9 +175,9 @@ void KeyboardZonesWindow::Show_Zones() {
     showRow(row);
     if (zones_.set() == ZoneSet::MixChannels) {
       const bool enabled = zones_.editable(row);
-      for (QWidget* part : {static_cast<QWidget*>(parts.low), static_cast<QWidget*>(parts.lowName),
-                            static_cast<QWidget*>(parts.bar), static_cast<QWidget*>(parts.highName),
-                            static_cast<QWidget*>(parts.high)}) {
+      for (QWidget* part :
+           {static_cast<QWidget*>(parts.low), static_cast<QWidget*>(parts.lowName), static_cast<QWidget*>(parts.bar),
+            static_cast<QWidget*>(parts.highName), static_cast<QWidget*>(parts.high)}) {
         part->setEnabled(enabled);
       }
       parts.bar->setLineColor(enabled ? QColor(Qt::blue) : QColor(Qt::gray));

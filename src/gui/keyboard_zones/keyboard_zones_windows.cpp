@@ -10,10 +10,9 @@ namespace pw::gui {
 
 void registerKeyboardZoneWindows(Shell& shell) {
   for (const ZoneSet set : {ZoneSet::ProgramSounds, ZoneSet::MixChannels}) {
-    shell.windows.addWindow({.name = set == ZoneSet::ProgramSounds ? windows::ProgramZones : windows::MixZones,
-                             .create = [shell, set](QWidget* parent) -> QWidget* {
-                               return new KeyboardZonesWindow(shell, set, parent);
-                             }});
+    shell.windows.addWindow(
+        {.name = set == ZoneSet::ProgramSounds ? windows::ProgramZones : windows::MixZones,
+         .create = [shell, set](QWidget* parent) -> QWidget* { return new KeyboardZonesWindow(shell, set, parent); }});
   }
   WindowRegistry* registry = &shell.windows;
   shell.session.link().Intake.zoneKey = [registry](int zoneWindow, int note, int velocity) {

@@ -72,7 +72,8 @@ MixLoaderWindow::MixLoaderWindow(Shell shell, QWidget* parent)
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { loader_.name = text.toStdString(); });
   fxChannel_ = new QComboBox(this);
   fxChannel_->setObjectName(QStringLiteral("fschan"));
-  for (int channel = 1; channel <= MixLoader::Rows; ++channel) fxChannel_->addItem(QStringLiteral("Chn %1").arg(channel));
+  for (int channel = 1; channel <= MixLoader::Rows; ++channel)
+    fxChannel_->addItem(QStringLiteral("Chn %1").arg(channel));
   fxChannel_->setToolTip(QStringLiteral("Effect from Program on selected Channeln will be Used For Entire MIX."));
   connect(fxChannel_, &QComboBox::activated, this, [this](int index) { loader_.fxChannel = index; });
   auto* fxCaption = new QLabel(QStringLiteral("Mix FX Channel :"), this);
@@ -161,7 +162,8 @@ MixLoaderWindow::MixLoaderWindow(Shell shell, QWidget* parent)
   scroll_->setPageStep(MixLoader::Rows);
   scroll_->setSingleStep(1);
   scroll_->setAccessibleName(QStringLiteral("First destination of the ticked channels"));
-  connect(scroll_, &QScrollBar::valueChanged, this, guarded(session.state().Fill, [this](int value) { spread(value); }));
+  connect(scroll_, &QScrollBar::valueChanged, this,
+          guarded(session.state().Fill, [this](int value) { spread(value); }));
 
   auto* middle = new QHBoxLayout;
   middle->addLayout(grid, 3);
@@ -221,13 +223,15 @@ void MixLoaderWindow::buildMenusAndToolbar(QVBoxLayout* layout) {
   exitEntry->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
   QMenu* midi = menus->addMenu(QStringLiteral("&Midi"));
   midi->setObjectName(QStringLiteral("mnuMidi"));
-  QAction* receiveEntry = midi->addAction(QStringLiteral("&Receive Mix+Programs+FX from QS"), this, &MixLoaderWindow::receive);
+  QAction* receiveEntry =
+      midi->addAction(QStringLiteral("&Receive Mix+Programs+FX from QS"), this, &MixLoaderWindow::receive);
   receiveEntry->setObjectName(QStringLiteral("mnuReceive"));
   QAction* transmitEntry =
       midi->addAction(QStringLiteral("&Transmit Mix+Programs+FX from QS"), this, &MixLoaderWindow::transmit);
   transmitEntry->setObjectName(QStringLiteral("mnuTransmit"));
   midi->addSeparator();
-  QAction* writeEntry = midi->addAction(QStringLiteral("&Write Mix+Programs+FX from QS"), this, &MixLoaderWindow::write);
+  QAction* writeEntry =
+      midi->addAction(QStringLiteral("&Write Mix+Programs+FX from QS"), this, &MixLoaderWindow::write);
   writeEntry->setObjectName(QStringLiteral("mnuWrite"));
   for (QAction* entry : {loadEntry, saveEntry, exitEntry}) entry->setShortcutContext(Qt::WindowShortcut);
   // The menus' save, transmit and write take the state of the toolbar's keys when they open.
@@ -285,7 +289,8 @@ void MixLoaderWindow::showDestination(int row) {
 }
 
 void MixLoaderWindow::mark(int row, bool marked) {
-  colourText(rows_[static_cast<std::size_t>(row)].destination, marked ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+  colourText(rows_[static_cast<std::size_t>(row)].destination,
+             marked ? QColor(Qt::red) : palette().color(QPalette::WindowText));
 }
 
 void MixLoaderWindow::unmarkAll() {
@@ -328,9 +333,7 @@ void MixLoaderWindow::load() {
   }
 }
 
-void MixLoaderWindow::save() {
-  (void)loader_.Save();
-}
+void MixLoaderWindow::save() { (void)loader_.Save(); }
 
 void MixLoaderWindow::receive() {
   unmarkAll();

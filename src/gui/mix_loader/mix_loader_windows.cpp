@@ -9,9 +9,9 @@
 namespace pw::gui {
 
 void registerMixLoaderWindow(Shell& shell) {
-  shell.windows.addWindow(
-      {.name = windows::MixLoader,
-       .create = [shell](QWidget* parent) -> QWidget* { return new MixLoaderWindow(shell, parent); }});
+  shell.windows.addWindow({.name = windows::MixLoader, .create = [shell](QWidget* parent) -> QWidget* {
+                             return new MixLoaderWindow(shell, parent);
+                           }});
   WindowRegistry* registry = &shell.windows;
   shell.windows.addFileHandler(windows::MixLoader, [registry](const QString& path) {
     if (auto* loader = registry->windowAs<MixLoaderWindow>(windows::MixLoader)) loader->PRE_LOAD_ALL(path);

@@ -89,8 +89,8 @@ void shootZoneAndLoaderPictures(Application& app, const std::function<void(QWidg
   }
 
   // A unit of the current mix, sixteen real programs and the current effects, loaded as a file is.
-  MixWithPrograms unit{.mix = session.state().MixBuffer, .programs = capturedPrograms(),
-                       .effects = session.state().EffectsBuffer};
+  MixWithPrograms unit{
+      .mix = session.state().MixBuffer, .programs = capturedPrograms(), .effects = session.state().EffectsBuffer};
   if (unit.mix.size() != MixDumpLength) unit.mix = DefaultMixDump();
   if (unit.effects.size() != EffectsDumpLength) unit.effects = DefaultEffectsDump();
   MixRecord mix;
