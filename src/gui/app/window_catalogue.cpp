@@ -5,7 +5,9 @@
 #include "gui/genetics/genetics_windows.h"
 #include "gui/seek/seek_windows.h"
 #include "gui/drum_module/drum_module_windows.h"
+#include "gui/keyboard_zones/keyboard_zones_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
+#include "gui/mix_loader/mix_loader_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/organise/organise_windows.h"
 #include "gui/performance/mouse_piano.h"
@@ -34,6 +36,8 @@ void registerAllWindows(Shell& shell) {
   registerOrganiseWindows(shell);
   registerDrumModuleWindows(shell);
   registerPerformanceWindows(shell);
+  registerKeyboardZoneWindows(shell);
+  registerMixLoaderWindow(shell);
 }
 
 }  // namespace pw::gui

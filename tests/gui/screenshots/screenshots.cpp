@@ -33,6 +33,7 @@
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
+#include "zone_loader_pictures.h"
 
 namespace pw::gui {
 
@@ -172,9 +173,10 @@ int takeScreenshots(Application& app, const QString& folder) {
   shootDrumAndWaveWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   stageLibrarianWindowsForPictures(app);
   stageDrumAndPerformanceWindowsForPictures(app);
+  shootZoneAndLoaderPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
-                           soundEditorWindowNames() + drumWaveWindowNames();
+                           soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
