@@ -125,6 +125,32 @@ TEST_F(LibrarianTest, SwapRules) {
   }
 }
 
+TEST_F(LibrarianTest, EditsAreUndoneAndRedoneUntilSaved) {
+  show(programs, programFile("undo.qlp", {"U0", "U1", "U2"}));
+  EXPECT_FALSE(programs.canUndo());
+  ASSERT_TRUE(programs.Rename(0, "Named"));
+  ASSERT_TRUE(programs.Swap(1, 2));
+  programs.Sort(LibrarySort::Name);
+  ASSERT_TRUE(programs.Delete({0}));
+  ASSERT_TRUE(programs.Undo());
+  ASSERT_TRUE(programs.Undo());
+  EXPECT_EQ(namesOf(programs), (std::vector<std::string>{"Named", "U2", "U1"}));
+  ASSERT_TRUE(programs.Undo());
+  ASSERT_TRUE(programs.Undo());
+  EXPECT_EQ(namesOf(programs), (std::vector<std::string>{"U0", "U1", "U2"}));
+  EXPECT_FALSE(programs.modified());  // back as loaded
+  EXPECT_FALSE(programs.Undo());
+  ASSERT_TRUE(programs.Redo());
+  EXPECT_EQ(namesOf(programs)[0], "Named");
+  EXPECT_TRUE(programs.modified());
+  // A save ends the history.
+  ui.answers.clear();
+  ui.chosenFile = world.folder / "undone.qlp";
+  ASSERT_TRUE(programs.Save_As());
+  EXPECT_FALSE(programs.canUndo());
+  EXPECT_FALSE(programs.canRedo());
+}
+
 TEST_F(LibrarianTest, RenameWritesTheNameIntoTheItem) {
   show(programs, programFile("name.qlp", {"Old"}));
   ASSERT_TRUE(programs.Rename(0, "A much longer name"));

@@ -86,9 +86,13 @@ void removeLibraryRows(std::vector<Bytes>& items, std::vector<int> rows) {
   }
 }
 
+bool canSwapLibraryRows(std::size_t count, int first, int second) {
+  const int rows = static_cast<int>(count);
+  return rows >= 2 && first >= 0 && second >= 0 && first < rows && second < rows && first != second;
+}
+
 bool swapLibraryRows(std::vector<Bytes>& items, int first, int second) {
-  const int count = static_cast<int>(items.size());
-  if (count < 2 || first < 0 || second < 0 || first >= count || second >= count || first == second) return false;
+  if (!canSwapLibraryRows(items.size(), first, second)) return false;
   std::swap(items[static_cast<std::size_t>(first)], items[static_cast<std::size_t>(second)]);
   return true;
 }

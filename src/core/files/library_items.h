@@ -44,6 +44,9 @@ void insertLibraryBlock(std::vector<Bytes>& items, std::size_t at, const std::ve
 // Removes the rows named (any order, repeats and rows past the end ignored).
 void removeLibraryRows(std::vector<Bytes>& items, std::vector<int> rows);
 
+// Whether two rows of a list of `count` can be exchanged: not with fewer than two rows, a row past the end or the
+// same row twice.
+[[nodiscard]] bool canSwapLibraryRows(std::size_t count, int first, int second);
 // Exchanges two rows. Nothing happens (false) with fewer than two rows, a row past the end or the same row twice.
 bool swapLibraryRows(std::vector<Bytes>& items, int first, int second);
 

@@ -147,6 +147,7 @@ bool Librarian::Select_File(int index) {
   }
   if (!reverting && !Keep_UnsavedWork()) return false;
   modified_ = false;
+  forgetHistory();
   selected_ = index;
   shownPath_ = path;
   session_.status(read->status.empty() ? path.string() : read->status);
@@ -166,6 +167,7 @@ bool Librarian::Keep_UnsavedWork() {
 bool Librarian::New() {
   if (!Keep_UnsavedWork()) return false;
   modified_ = false;
+  forgetHistory();
   items_.clear();
   selected_ = -1;
   shownPath_.clear();
@@ -176,6 +178,7 @@ bool Librarian::Remove_File() {
   if (selected_ < 0 || selected_ >= static_cast<int>(files_.size())) return false;
   if (!Keep_UnsavedWork()) return false;
   modified_ = false;
+  forgetHistory();
   items_.clear();
   files_.erase(files_.begin() + selected_);
   selected_ = -1;
@@ -204,6 +207,7 @@ bool Librarian::Save_As() {
   }
   if (!outcome.saved()) return false;
   modified_ = false;
+  forgetHistory();
   (void)LoadTOLib(outcome.path);
   const auto listed = std::ranges::find(files_, outcome.path.string());
   selected_ = listed == files_.end() ? -1 : static_cast<int>(listed - files_.begin());
@@ -322,6 +326,7 @@ bool Librarian::Cut(const std::vector<int>& rows) {
 bool Librarian::Delete(const std::vector<int>& rows) {
   const bool any = std::ranges::any_of(rows, [this](int row) { return row >= 0 && row < itemCount(); });
   if (!any) return false;
+  remember();
   modified_ = true;
   removeLibraryRows(items_, rows);
   return true;
@@ -329,6 +334,11 @@ bool Librarian::Delete(const std::vector<int>& rows) {
 
 std::optional<LibraryRange> Librarian::Paste_Block(int at, const std::vector<Bytes>& block) {
   if (block.empty()) return std::nullopt;
+  remember();
+  return insertBlock(at, block);
+}
+
+LibraryRange Librarian::insertBlock(int at, const std::vector<Bytes>& block) {
   session_.ui().Set_Busy(true);
   modified_ = true;
   const int first = std::clamp(at, 0, itemCount());
@@ -404,13 +414,17 @@ void Librarian::Sort(LibrarySort key) {
                                                                                               : 11;
   std::vector<Bytes> sorted;
   sorted.reserve(items_.size());
-  for (const std::size_t row : librarySortOrder(texts, keyLength)) sorted.push_back(std::move(items_[row]));
+  const std::vector<std::size_t> order = librarySortOrder(texts, keyLength);
+  remember();
+  for (const std::size_t row : order) sorted.push_back(std::move(items_[row]));
   items_.clear();
-  (void)Paste_Block(0, sorted);
+  (void)insertBlock(0, sorted);
 }
 
 bool Librarian::Swap(int first, int second) {
-  if (!swapLibraryRows(items_, first, second)) return false;
+  if (!canSwapLibraryRows(items_.size(), first, second)) return false;
+  remember();
+  (void)swapLibraryRows(items_, first, second);
   // The new order is unsaved work like any other edit.
   modified_ = true;
   return true;
@@ -423,9 +437,41 @@ std::string Librarian::renameText(int row) const {
 
 bool Librarian::Rename(int row, const std::string& name) {
   if (row < 0 || row >= itemCount()) return false;
+  remember();
   Bytes& item = items_[static_cast<std::size_t>(row)];
   item = renamedLibraryItem(kind_, item, name);
   modified_ = true;
+  return true;
+}
+
+// ---- Undo and redo.
+
+void Librarian::remember() {
+  undo_.push_back({items_, modified_});
+  if (undo_.size() > UndoDepth) undo_.erase(undo_.begin());
+  redo_.clear();
+}
+
+void Librarian::forgetHistory() {
+  undo_.clear();
+  redo_.clear();
+}
+
+bool Librarian::Undo() {
+  if (undo_.empty()) return false;
+  redo_.push_back({std::move(items_), modified_});
+  items_ = std::move(undo_.back().items);
+  modified_ = undo_.back().modified;
+  undo_.pop_back();
+  return true;
+}
+
+bool Librarian::Redo() {
+  if (redo_.empty()) return false;
+  undo_.push_back({std::move(items_), modified_});
+  items_ = std::move(redo_.back().items);
+  modified_ = redo_.back().modified;
+  redo_.pop_back();
   return true;
 }
 

@@ -5,6 +5,7 @@
 // clipboards, and the modified flag with its questions before unsaved work would be dropped. One Librarian per
 // window; the window shows and forwards, the rules live here.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -103,6 +104,13 @@ class Librarian {
   std::string renameText(int row) const;
   bool Rename(int row, const std::string& name);
 
+  // ---- Undo and redo of the edits made on the items since the file was loaded, made anew or saved.
+  static constexpr std::size_t UndoDepth = 30;
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+  bool Undo();
+  bool Redo();
+
   // ---- Receive User Bank: started here, taken in when the bank receive has completed.
   bool canReceiveBank() const { return kind_ != LibraryKind::Sounds; }
   void Receive_UserBank();
@@ -111,7 +119,14 @@ class Librarian {
   std::optional<LibraryRange> Bank_Received();
 
  private:
-  void setItems(std::vector<Bytes> items);
+  struct Snapshot {
+    std::vector<Bytes> items;
+    bool modified = false;
+  };
+  // Keeps the items as they are before an edit, for Undo.
+  void remember();
+  void forgetHistory();
+  LibraryRange insertBlock(int at, const std::vector<Bytes>& block);
   std::string shownName() const;
   std::string sortText(int row, LibrarySort key) const;
 
@@ -123,6 +138,8 @@ class Librarian {
   std::vector<Bytes> items_;
   bool modified_ = false;
   bool receiving_ = false;
+  std::vector<Snapshot> undo_;
+  std::vector<Snapshot> redo_;
   FileFolders folders_;
 };
 
