@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank_pictures.h"
+#include "library_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -160,6 +161,7 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
+  stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
