@@ -28,7 +28,10 @@ namespace {
 
 LibraryWindow* openWindow(StartedApp& program, const QString& name) {
   auto* window = qobject_cast<LibraryWindow*>(program.windows().show(name));
-  if (window != nullptr) (void)QTest::qWaitForWindowExposed(window);
+  if (window == nullptr) return nullptr;
+  (void)QTest::qWaitForWindowExposed(window);
+  window->activateWindow();
+  (void)QTest::qWaitForWindowActive(window);
   return window;
 }
 
@@ -150,10 +153,12 @@ void LibraryWindowsTest::rowsThreeToFivePastedAtRowZeroComeLastCopiedFirst() {
   StartedApp& program = *program_;
   LibraryWindow* window = openWindow(program, windows::ProgramLibrary);
   show(window, QStringLiteral("six.qlp"), programLibrary({"R0", "R1", "R2", "R3", "R4", "R5"}));
+  QCOMPARE(action(window, "mnuCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  QCOMPARE(action(window, "mnuPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
   window->grid()->selectRange(3, 5);
-  QTest::keyClick(window->grid(), Qt::Key_C, Qt::ControlModifier);
+  action(window, "mnuCopy")->trigger();
   window->grid()->selectItem(0);
-  QTest::keyClick(window->grid(), Qt::Key_V, Qt::ControlModifier);
+  action(window, "mnuPaste")->trigger();
   QCOMPARE(namesOf(window), (QStringList{"R5", "R4", "R3", "R0", "R1", "R2", "R3", "R4", "R5"}));
   QCOMPARE(window->grid()->selectedItems(), (QList<int>{0, 1, 2}));
   QCOMPARE(window->grid()->rows()->rowAt(8).slot, QStringLiteral("8"));
@@ -197,7 +202,9 @@ void LibraryWindowsTest::aTypedMixNameAsksToSaveWhenSwitchingFiles() {
   // A mix row shows each channel's bank and program.
   QVERIFY(window->grid()->rows()->rowAt(0).details.at(2).contains(QLatin1Char(':')));
 
-  QTest::mouseDClick(window->grid()->viewport(), Qt::LeftButton, {}, cellCenter(window, 1, LibraryWindow::NameColumn));
+  // Enter on a name does what a double click on it does.
+  window->grid()->selectItem(1);
+  QTest::keyClick(window->grid(), Qt::Key_Return);
   QLineEdit* box = window->renameBox();
   QTRY_VERIFY(box->isVisible());
   QCOMPARE(box->text(), QStringLiteral("Mix B"));

@@ -360,6 +360,7 @@ void LibraryWindow::fillRows() {
   if (write) columns->resizeSection(WriteColumn, 48);
   for (int cell = 0; cell < extra; ++cell)
     columns->resizeSection(WriteColumn + 1 + cell, kind_ == LibraryKind::Programs ? 100 : 44);
+  enableEditMenu();  // the keys follow the menu's enabling
   refilling_ = wasRefilling;
 }
 
@@ -544,6 +545,8 @@ void LibraryWindow::openDumpMenu(QPoint globalPosition) {
 // ---- Events.
 
 void LibraryWindow::onCoreEvent(CoreEvent event) {
+  // A copy elsewhere or a newly loaded program changes what Paste and Add Current offer.
+  enableEditMenu();
   if (event == CoreEvent::PoolFinished && library_->receivingBank()) {
     const std::optional<LibraryRange> range = library_->Bank_Received();
     fillRows();
