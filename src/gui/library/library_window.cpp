@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -123,6 +124,7 @@ LibraryWindow::LibraryWindow(LibraryKind kind, Shell shell, QWidget* parent)
   grid_->setDragDropMode(kind == LibraryKind::Sounds ? QAbstractItemView::NoDragDrop : QAbstractItemView::DropOnly);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->horizontalHeader()->hide();  // the rows speak for themselves
+  grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   grid_->rows()->setFilterColumns({BankGridModel::NameColumn});
   filter_ = new GridFilterBox(grid_, itemsPane);
   auto* itemsLayout = new QVBoxLayout(itemsPane);
@@ -187,7 +189,7 @@ LibraryWindow::LibraryWindow(LibraryKind kind, Shell shell, QWidget* parent)
       if (added) Rename(added->first);  // the user types a description
     };
   }
-  resize(kind == LibraryKind::Mixes ? 900 : 640, 520);
+  resize(kind == LibraryKind::Mixes ? 900 : kind == LibraryKind::Programs ? 700 : 640, 520);
 
   library_->Open();
   fillList();
@@ -355,11 +357,12 @@ void LibraryWindow::fillRows() {
   grid_->rows()->setRows(std::move(rows));
   QHeaderView* columns = grid_->horizontalHeader();
   const int nameWidth = kind_ == LibraryKind::Effects || kind_ == LibraryKind::Sounds ? 360 : 110;
+  columns->resizeSection(NumberColumn, 44);
   columns->resizeSection(NameColumn, nameWidth);
   columns->resizeSection(AuditionColumn, 44);
   if (write) columns->resizeSection(WriteColumn, 48);
   for (int cell = 0; cell < extra; ++cell)
-    columns->resizeSection(WriteColumn + 1 + cell, kind_ == LibraryKind::Programs ? 100 : 44);
+    columns->resizeSection(WriteColumn + 1 + cell, kind_ == LibraryKind::Programs ? 96 : 44);
   enableEditMenu();  // the keys follow the menu's enabling
   refilling_ = wasRefilling;
 }
@@ -367,6 +370,7 @@ void LibraryWindow::fillRows() {
 void LibraryWindow::showRange(const std::optional<LibraryRange>& range) {
   if (!range || range->count <= 0) return;
   grid_->selectRange(range->first, range->first + range->count - 1);
+  grid_->horizontalScrollBar()->setValue(0);  // the numbers stay in sight
 }
 
 std::vector<int> LibraryWindow::selectedRows() const {

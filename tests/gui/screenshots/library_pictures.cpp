@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ void showFirstFile(WindowRegistry& registry, const QString& name, const QStringL
   for (const QString& path : paths) window->LoadTOLib(path);
   window->Select_File(0);
   window->grid()->selectItem(2);
+  window->grid()->horizontalScrollBar()->setValue(0);
 }
 
 }  // namespace
