@@ -6,6 +6,7 @@
 #include "core/files/file_kinds.h"
 #include "core/files/library_items.h"
 #include "core/program/program_name.h"
+#include "core/program/program_record.h"
 #include "core/util/atomic_file.h"
 #include "session/library/librarian.h"
 #include "session_fixture.h"
@@ -149,6 +150,18 @@ TEST_F(LibrarianTest, EditsAreUndoneAndRedoneUntilSaved) {
   ASSERT_TRUE(programs.Save_As());
   EXPECT_FALSE(programs.canUndo());
   EXPECT_FALSE(programs.canRedo());
+}
+
+TEST_F(LibrarianTest, ItemsOfEqualContentAreMarkedWhateverTheirNamesAndNumbers) {
+  show(programs, programFile("dupes.qlp", {"One", "Two", "Three"}));
+  // Row 2 differs in a Sound's field; rows 0 and 1 differ only in name and number.
+  Bytes changed = programs.items()[2];
+  ProgramRecord record;
+  ASSERT_TRUE(Unpack_Program(changed, record));
+  record.SoundParams[0][18] = static_cast<std::int16_t>(record.SoundParams[0][18] == 0 ? 1 : 0);
+  ASSERT_TRUE(programs.Delete({2}));
+  ASSERT_TRUE(programs.Paste_Block(2, {Pack_Program(record, 0)}));
+  EXPECT_EQ(programs.duplicateRows(), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(LibrarianTest, RenameWritesTheNameIntoTheItem) {

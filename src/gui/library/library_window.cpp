@@ -302,6 +302,10 @@ void LibraryWindow::buildOptionsMenu() {
   fullPath_ = addMenuAction(menu, QStringLiteral("Display Full Path"), "mnuFullPath");
   fullPath_->setCheckable(true);
   connect(fullPath_, &QAction::toggled, this, &LibraryWindow::Set_FullPath);
+  duplicates_ = addMenuAction(menu, QStringLiteral("Mark &Duplicates"), "mnuDuplicates");
+  duplicates_->setCheckable(true);
+  duplicates_->setToolTip(QStringLiteral("Marks with \"=\" the items whose content another item holds too"));
+  connect(duplicates_, &QAction::toggled, this, [this] { fillRows(); });
   QAction* onTop = addMenuAction(menu, QStringLiteral("Always on Top!"), "mnuOnTop");
   onTop->setCheckable(true);
   connect(onTop, &QAction::toggled, this, [this](bool on) {
@@ -342,11 +346,16 @@ void LibraryWindow::fillRows() {
   std::vector<SlotRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
   const bool write = kind_ != LibraryKind::Sounds;
+  const bool marked = duplicates_ != nullptr && duplicates_->isChecked();
+  const std::vector<bool> twins = marked ? library_->duplicateRows() : std::vector<bool>();
   for (int row = 0; row < count; ++row) {
     QStringList details{kind_ == LibraryKind::Sounds ? QStringLiteral("Dump") : QStringLiteral("Play")};
     if (write) details << QStringLiteral("Write");
     for (const std::string& cell : library_->detailCells(row)) details << qText(cell);
-    rows.push_back({.item = row, .slot = QString::number(row), .name = qText(library_->nameCell(row)),
+    const bool twin = marked && twins[static_cast<std::size_t>(row)];
+    rows.push_back({.item = row,
+                    .slot = twin ? QString::number(row) + QStringLiteral(" =") : QString::number(row),
+                    .name = qText(library_->nameCell(row)),
                     .details = details});
   }
   QStringList headers{QString()};

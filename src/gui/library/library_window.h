@@ -117,6 +117,7 @@ class LibraryWindow final : public QWidget {
   QAction* remove_ = nullptr;
   QAction* saveAs_ = nullptr;
   QAction* fullPath_ = nullptr;
+  QAction* duplicates_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QListWidget* files_ = nullptr;
   GridFilterBox* filter_ = nullptr;

@@ -1,7 +1,9 @@
 #include "session/library/librarian.h"
 
 #include <algorithm>
+#include <map>
 
+#include "core/files/content_key.h"
 #include "core/files/file_kinds.h"
 #include "core/files/library_items.h"
 #include "core/mix/mix_fields.h"
@@ -384,6 +386,24 @@ std::optional<LibraryRange> Librarian::Add_ReceivedEffects(const Bytes& effects)
   const std::string description = std::to_string(items_.size());
   if (!session_.Copy_ToClipboard(DumpKind::Effects, effects, description, false)) return std::nullopt;
   return Paste_Block(0, {effectsLibraryRecord(description, effects)});
+}
+
+std::vector<bool> Librarian::duplicateRows() const {
+  std::map<Bytes, std::vector<std::size_t>> rowsOf;
+  for (std::size_t row = 0; row < items_.size(); ++row) {
+    if (kind_ == LibraryKind::Sounds) {
+      const std::string text = librarySoundText(items_[row]);
+      if (!text.empty()) rowsOf[bytesOf(text)].push_back(row);
+    } else if (const std::optional<Bytes> dump = libraryAuditionDump(kind_, items_[row])) {
+      rowsOf[itemContentKey(dumpKind(), *dump)].push_back(row);
+    }
+  }
+  std::vector<bool> twins(items_.size(), false);
+  for (const auto& [key, rows] : rowsOf) {
+    if (rows.size() < 2) continue;
+    for (const std::size_t row : rows) twins[row] = true;
+  }
+  return twins;
 }
 
 std::string Librarian::sortText(int row, LibrarySort key) const {

@@ -99,6 +99,10 @@ class Librarian {
   std::optional<LibraryRange> Add_Current();
   std::optional<LibraryRange> Add_ReceivedEffects(const Bytes& effects);
 
+  // For each row: whether another row holds the same content, name and number aside (as `patchwright-cli dupes`
+  // compares items).
+  std::vector<bool> duplicateRows() const;
+
   void Sort(LibrarySort key);
   bool Swap(int first, int second);
   std::string renameText(int row) const;
