@@ -98,6 +98,7 @@ class LibraryWindowsTest : public QObject {
   void removeIsDisabledWhileNoFileIsSelected();
   void fullPathAndTheSharedWindowPlace();
   void closingAsksAboutUnsavedEditsAndWritesTheList();
+  void duplicatesAreMarkedAndEditsUndone();
 
  private:
   // Lists and shows a file of the data folder in the window.
@@ -354,6 +355,27 @@ void LibraryWindowsTest::closingAsksAboutUnsavedEditsAndWritesTheList() {
   QFile list(program.home.dataDir() + QStringLiteral("/qproglib.cfg"));
   QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
   QVERIFY(list.readAll().contains("saved.qlp"));
+}
+
+void LibraryWindowsTest::duplicatesAreMarkedAndEditsUndone() {
+  StartedApp& program = *program_;
+  LibraryWindow* window = openWindow(program, windows::ProgramLibrary);
+  // Three default programs: equal content under three names.
+  show(window, QStringLiteral("same.qlp"), programLibrary({"Same A", "Same B", "Same C"}));
+  QCOMPARE(window->grid()->rows()->rowAt(0).slot, QStringLiteral("0"));
+  action(window, "mnuDuplicates")->trigger();
+  QCOMPARE(window->grid()->rows()->rowAt(0).slot, QStringLiteral("0 ="));
+  QCOMPARE(window->grid()->rows()->rowAt(2).slot, QStringLiteral("2 ="));
+
+  window->grid()->selectItem(1);
+  action(window, "mnuDelete")->trigger();
+  QCOMPARE(window->library().itemCount(), 2);
+  QCOMPARE(action(window, "mnuUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  action(window, "mnuUndo")->trigger();
+  QCOMPARE(namesOf(window), (QStringList{"Same A", "Same B", "Same C"}));
+  QVERIFY(!window->library().modified());
+  action(window, "mnuRedo")->trigger();
+  QCOMPARE(window->library().itemCount(), 2);
 }
 
 PW_GUI_TEST_MAIN(LibraryWindowsTest)
