@@ -6,6 +6,7 @@
 #include "gui/seek/seek_windows.h"
 #include "gui/drum_module/drum_module_windows.h"
 #include "gui/keyboard_zones/keyboard_zones_windows.h"
+#include "gui/library/library_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/mix_loader/mix_loader_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
@@ -38,6 +39,7 @@ void registerAllWindows(Shell& shell) {
   registerPerformanceWindows(shell);
   registerKeyboardZoneWindows(shell);
   registerMixLoaderWindow(shell);
+  registerLibraryWindows(shell);
 }
 
 }  // namespace pw::gui

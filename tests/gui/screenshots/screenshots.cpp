@@ -15,6 +15,7 @@
 #include "bank_pictures.h"
 #include "drum_wave_pictures.h"
 #include "organise_pictures.h"
+#include "library_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -166,6 +167,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
   stageOrganiseWindowsForPictures(app);
+  stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
