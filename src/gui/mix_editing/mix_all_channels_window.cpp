@@ -48,7 +48,7 @@ MixAllChannelsWindow::MixAllChannelsWindow(const Shell& shell, QWidget* parent)
   list_->setObjectName(QStringLiteral("List1"));
   list_->setAccessibleName(QStringLiteral("Channel field"));
   for (const EntrySpec& e : Entries) list_->addItem(QString::fromLatin1(e.caption));
-  list_->setMaximumWidth(list_->sizeHintForColumn(0) + 30);
+  list_->setFixedWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("Chn Semi Tune")) + 32);
   connect(list_, &QListWidget::currentRowChanged, this, &MixAllChannelsWindow::Choose_Entry);
   side->addWidget(list_, 1);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);

@@ -286,7 +286,8 @@ void MixWindow::Refresh_MixWindow() {
     session.state().ChannelMark.fill({});
     (void)Clamp_MixChannels(session.mix());
   }
-  session.Name_MixChannels();
+  // In Program mode the main window's list names the one program: a mix loaded then leaves it alone.
+  if (session.state().mixMode()) session.Name_MixChannels();
   showRows();
 }
 

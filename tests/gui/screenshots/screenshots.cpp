@@ -26,6 +26,7 @@
 #include "kit_gallery.h"
 #include "program_pictures.h"
 #include "mix_fx_global_pictures.h"
+#include "mix_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
@@ -96,6 +97,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   main.Switch_Mode(QsMode::Mix);
   settle(800);
   main.Select_Channel(2);
+  settle(500);
+  stageMixWindowsForPictures(app);
   settle(500);
   if (main.registry().canOpen(windows::MousePiano)) {
     main.Toggle_MousePiano();
