@@ -1,7 +1,8 @@
 #pragma once
-// One cell of the mix window's table: a sunken text that answers the left button (and Space or Enter while it has
-// the focus), a double click and the right button (and the menu key). It takes the focus, so the table can be
-// walked with Tab and read by a screen reader; a selected cell is drawn in the selection colours.
+// One cell of the mix window's table: a sunken text that answers the left button (and Enter while it has the focus;
+// Space too where the note input does not take the typed keys), a double click and the right button (and the menu
+// key). It takes the focus, so the table can be walked with Tab and read by a screen reader; a selected cell is drawn
+// in the selection colours.
 
 #include <QLabel>
 
