@@ -60,6 +60,7 @@ class MixEditingTest : public QObject {
   void mixParametersEditsTheCurrentChannelAndRestores();
   void mixAllChannelsChangesAllSixteenChannels();
   void undoAndRedoReachTheInstrument();
+  void aMixLoadedInProgramModeLeavesTheProgramNameAlone();
 
  private:
   MixWindow* mixWindow() { return program->windows().windowAs<MixWindow>(windows::MixWindow); }
@@ -333,6 +334,14 @@ void MixEditingTest::undoAndRedoReachTheInstrument() {
   pressUndoKey(gang, QKeySequence(QStringLiteral("Ctrl+Y")));
   QTRY_COMPARE(instrument(8, MixParam::Volume), 99);
   QCOMPARE(cell("C_MixVol_8")->text(), QStringLiteral("99"));
+}
+
+void MixEditingTest::aMixLoadedInProgramModeLeavesTheProgramNameAlone() {
+  QVERIFY(program->enterMode(QsMode::Program));
+  const std::string name = program->state().ProgramNames[0];
+  program->session().Load_IntoEditBuffer(Pack_Mix(instrumentMix()));
+  QTRY_VERIFY(settled());
+  QCOMPARE(program->state().ProgramNames[0], name);
 }
 
 PW_GUI_TEST_MAIN(MixEditingTest)
