@@ -226,6 +226,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   bool Copy_BankMixChannel(ByteView bankMix, int channel);
   void Send_MixChannel(int channel);
   void Init_MixChannel(int channel);
+  // The main window's channel names from the mix: each channel's program name as the bank tables hold it.
+  void Name_MixChannels();
 
   // ---- The main window's commands on the current program, mix or effects.
   // The item as the editor shows it, live edits packed in; empty while none is loaded.

@@ -7,6 +7,7 @@
 #include "gui/drum_module/drum_module_windows.h"
 #include "gui/keyboard_zones/keyboard_zones_windows.h"
 #include "gui/library/library_windows.h"
+#include "gui/mix_editing/mix_editing_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/mix_loader/mix_loader_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
@@ -40,6 +41,7 @@ void registerAllWindows(Shell& shell) {
   registerKeyboardZoneWindows(shell);
   registerMixLoaderWindow(shell);
   registerLibraryWindows(shell);
+  registerMixEditingWindows(shell);
 }
 
 }  // namespace pw::gui

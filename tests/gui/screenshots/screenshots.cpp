@@ -31,6 +31,7 @@
 #include "librarian_pictures.h"
 #include "program_pictures.h"
 #include "mix_fx_global_pictures.h"
+#include "mix_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
@@ -102,6 +103,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   main.Switch_Mode(QsMode::Mix);
   settle(800);
   main.Select_Channel(2);
+  settle(500);
+  stageMixWindowsForPictures(app);
   settle(500);
   if (main.registry().canOpen(windows::MousePiano)) {
     main.Toggle_MousePiano();
