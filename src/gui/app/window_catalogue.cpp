@@ -1,6 +1,7 @@
 #include "gui/app/window_catalogue.h"
 
 #include "gui/banks/bank_windows.h"
+#include "gui/envelopes/envelope_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
 #include "gui/performance/mouse_piano.h"
@@ -20,6 +21,7 @@ void registerAllWindows(Shell& shell) {
   registerSoundEditingWindows(shell);
   registerMixFxGlobalWindows(shell);
   registerMidiMonitor(shell);
+  registerEnvelopeWindows(shell);
 }
 
 }  // namespace pw::gui

@@ -1,0 +1,19 @@
+#include "gui/envelopes/envelope_windows.h"
+
+#include "gui/envelopes/envelope_window.h"
+#include "gui/shell/shell.h"
+#include "gui/shell/window_registry.h"
+#include "session/session.h"
+
+namespace pw::gui {
+
+void registerEnvelopeWindows(Shell& shell) {
+  WindowRegistry& registry = shell.windows;
+  for (const EnvelopeKind& kind : envelopeKinds()) {
+    registry.addWindow({.name = kind.window, .create = [shell, &kind](QWidget* parent) -> QWidget* {
+                          return new EnvelopeWindow(shell, kind, shell.session.scheduler(), parent);
+                        }});
+  }
+}
+
+}  // namespace pw::gui

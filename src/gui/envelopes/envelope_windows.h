@@ -1,0 +1,11 @@
+#pragma once
+// The windows of this folder in the window registry, each opened for the current Sound: the pitch, filter and amp
+// envelope windows ("envelp", "envelf", "envela", from the sound editor's envelope thumbnails).
+
+namespace pw::gui {
+
+struct Shell;
+
+void registerEnvelopeWindows(Shell& shell);
+
+}  // namespace pw::gui
