@@ -1,7 +1,9 @@
 #include "gui/envelopes/envelope_windows.h"
 
 #include "gui/envelopes/envelope_window.h"
+#include "gui/envelopes/modulation_window.h"
 #include "gui/shell/shell.h"
+#include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "session/session.h"
 
@@ -14,6 +16,9 @@ void registerEnvelopeWindows(Shell& shell) {
                           return new EnvelopeWindow(shell, kind, shell.session.scheduler(), parent);
                         }});
   }
+  registry.addWindow({.name = windows::Modulation, .create = [shell](QWidget* parent) -> QWidget* {
+                        return new ModulationWindow(shell, shell.session.scheduler(), parent);
+                      }});
 }
 
 }  // namespace pw::gui
