@@ -2,6 +2,7 @@
 
 #include "gui/envelopes/envelope_window.h"
 #include "gui/envelopes/modulation_window.h"
+#include "gui/envelopes/tracking_generator_window.h"
 #include "gui/shell/shell.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
@@ -18,6 +19,9 @@ void registerEnvelopeWindows(Shell& shell) {
   }
   registry.addWindow({.name = windows::Modulation, .create = [shell](QWidget* parent) -> QWidget* {
                         return new ModulationWindow(shell, shell.session.scheduler(), parent);
+                      }});
+  registry.addWindow({.name = windows::TrackingGenerator, .create = [shell](QWidget* parent) -> QWidget* {
+                        return new TrackingGeneratorWindow(shell, shell.session.scheduler(), parent);
                       }});
 }
 
