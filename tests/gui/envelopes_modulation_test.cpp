@@ -26,31 +26,27 @@ using namespace pw::gui::test;
 namespace {
 
 // Opens the list of a list label and chooses the entry with this text.
-bool choose(FieldControl *control, const QString &entry) {
-  auto *list = qobject_cast<ListLabel *>(control);
-  if (list == nullptr)
-    return false;
+bool choose(FieldControl* control, const QString& entry) {
+  auto* list = qobject_cast<ListLabel*>(control);
+  if (list == nullptr) return false;
   QTest::mouseClick(list->button(), Qt::LeftButton);
-  if (!QTest::qWaitFor([list] { return list->openList() != nullptr; }))
-    return false;
-  QMenu *menu = list->openList();
-  QAction *chosen = nullptr;
-  for (QAction *action : menu->actions()) {
-    if (action->text() == entry)
-      chosen = action;
+  if (!QTest::qWaitFor([list] { return list->openList() != nullptr; })) return false;
+  QMenu* menu = list->openList();
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == entry) chosen = action;
   }
-  if (chosen != nullptr)
-    chosen->trigger();
+  if (chosen != nullptr) chosen->trigger();
   menu->hide();
   return chosen != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class ModulationWindowTest : public QObject {
   Q_OBJECT
 
-private Q_SLOTS:
+ private Q_SLOTS:
   void init();
   void cleanup() { program.reset(); }
 
@@ -61,8 +57,8 @@ private Q_SLOTS:
   void aDrumKitsBlockCannotBeEdited();
   void undoAndRedoReachTheInstrument();
 
-private:
-  ModulationWindow *open();
+ private:
+  ModulationWindow* open();
 
   std::unique_ptr<ProgramModeApp> program;
 };
@@ -72,72 +68,59 @@ void ModulationWindowTest::init() {
   QVERIFY(program->startInProgramMode());
 }
 
-ModulationWindow *ModulationWindowTest::open() {
+ModulationWindow* ModulationWindowTest::open() {
   program->windows().open(windows::Modulation);
-  auto *window = qobject_cast<ModulationWindow *>(
-      program->windows().existing(windows::Modulation));
-  if (window == nullptr || !QTest::qWaitForWindowExposed(window))
-    return nullptr;
+  auto* window = qobject_cast<ModulationWindow*>(program->windows().existing(windows::Modulation));
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
   return window;
 }
 
 void ModulationWindowTest::fourBlocksShowTheirSoundsRoutings() {
   program->edit(1, modulationSourceField(4) + 1, 5);
   program->edit(3, modulationSourceField(6) + 2, -40);
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
   QCOMPARE(window->windowTitle(), QStringLiteral("Sound Modulation Matrix"));
   for (int sound = 0; sound < SoundCount; ++sound) {
-    ModulationBlock *block = window->block(sound);
+    ModulationBlock* block = window->block(sound);
     QCOMPARE(block->objectName(), QStringLiteral("UserControl1_%1").arg(sound));
     QCOMPARE(block->property("IndexNo").toInt(), sound);
   }
   QCOMPARE(window->block(1)->destination(4)->value(), 5);
-  QCOMPARE(qobject_cast<ListLabel *>(window->block(1)->destination(4))
-               ->button()
-               ->text(),
+  QCOMPARE(qobject_cast<ListLabel*>(window->block(1)->destination(4))->button()->text(),
            QStringLiteral("Pitch LFO Amplitude"));
   QCOMPARE(window->block(3)->level(6)->value(), -40);
-  QCOMPARE(window->block(0)->switchOf(1)->findChild<QCheckBox *>()->text(),
-           QStringLiteral("Gate Mode"));
-  QCOMPARE(window->block(0)->switchOf(4)->findChild<QCheckBox *>()->text(),
-           QStringLiteral("Qantize Mode"));
+  QCOMPARE(window->block(0)->switchOf(1)->findChild<QCheckBox*>()->text(), QStringLiteral("Gate Mode"));
+  QCOMPARE(window->block(0)->switchOf(4)->findChild<QCheckBox*>()->text(), QStringLiteral("Qantize Mode"));
 }
 
 void ModulationWindowTest::aDestinationLandsForTheBlocksSound() {
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
   const int otherSound = program->instrumentField(0, 36);
   program->state().CurrentSound = 0;
-  QVERIFY(choose(window->block(2)->destination(2),
-                 QStringLiteral("Portamento Rate")));
+  QVERIFY(choose(window->block(2)->destination(2), QStringLiteral("Portamento Rate")));
   QTRY_COMPARE(program->instrumentField(2, 36), 31);
   QCOMPARE(program->state().CurrentSound, 2);
-  QCOMPARE(qobject_cast<ListLabel *>(window->block(2)->destination(2))
-               ->button()
-               ->text(),
+  QCOMPARE(qobject_cast<ListLabel*>(window->block(2)->destination(2))->button()->text(),
            QStringLiteral("Portamento Rate"));
   QCOMPARE(program->instrumentField(0, 36), otherSound);
 }
 
 void ModulationWindowTest::theControllerSourcesNameTheGlobalNumbers() {
   program->session().global()[GlobalParam::ControllerA + 1] = 11;
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
-  QVERIFY(
-      choose(window->block(0)->source(3), QStringLiteral("Control B (11)")));
+  QVERIFY(choose(window->block(0)->source(3), QStringLiteral("Control B (11)")));
   QTRY_COMPARE(program->instrumentField(0, modulationSourceField(3)), 20);
-  QCOMPARE(
-      qobject_cast<ListLabel *>(window->block(0)->source(3))->button()->text(),
-      QStringLiteral("Control B (11)"));
-  QCOMPARE(window->statusLine()->text(),
-           QStringLiteral("Controller B - Contr.# As Assigned in Global."));
+  QCOMPARE(qobject_cast<ListLabel*>(window->block(0)->source(3))->button()->text(), QStringLiteral("Control B (11)"));
+  QCOMPARE(window->statusLine()->text(), QStringLiteral("Controller B - Contr.# As Assigned in Global."));
 }
 
 void ModulationWindowTest::levelAndSwitchLandTheirFields() {
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
-  auto *level = qobject_cast<FieldSlider *>(window->block(1)->level(5));
+  auto* level = qobject_cast<FieldSlider*>(window->block(1)->level(5));
   QVERIFY(level);
   level->slider()->setValue(-99);
   QTRY_COMPARE(program->instrumentField(1, modulationSourceField(5) + 2), -99);
@@ -149,7 +132,7 @@ void ModulationWindowTest::levelAndSwitchLandTheirFields() {
   QTest::mouseClick(level->valueLabel(), Qt::LeftButton);
   QTRY_COMPARE(program->instrumentField(1, modulationSourceField(5) + 2), -99);
   QCOMPARE(program->state().CurrentSound, 1);
-  auto *gate = window->block(3)->switchOf(1)->findChild<QCheckBox *>();
+  auto* gate = window->block(3)->switchOf(1)->findChild<QCheckBox*>();
   const int before = program->instrumentField(3, 34);
   QTest::mouseClick(gate, Qt::LeftButton);
   QTRY_COMPARE(program->instrumentField(3, 34), 1 - before);
@@ -159,7 +142,7 @@ void ModulationWindowTest::aDrumKitsBlockCannotBeEdited() {
   program->state().CurrentSound = 2;
   program->session().Send_SoundMode(1);
   QTRY_VERIFY(program->session().program().isDrumKit(2));
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
   QVERIFY(!window->block(2)->isEnabled());
   QVERIFY(window->block(1)->isEnabled());
@@ -167,10 +150,10 @@ void ModulationWindowTest::aDrumKitsBlockCannotBeEdited() {
 }
 
 void ModulationWindowTest::undoAndRedoReachTheInstrument() {
-  ModulationWindow *window = open();
+  ModulationWindow* window = open();
   QVERIFY(window);
   const int before = program->instrumentField(0, 33);
-  auto *level = qobject_cast<FieldSlider *>(window->block(0)->level(1));
+  auto* level = qobject_cast<FieldSlider*>(window->block(0)->level(1));
   level->slider()->setValue(before == 50 ? 60 : 50);
   const int after = before == 50 ? 60 : 50;
   QTRY_COMPARE(program->instrumentField(0, 33), after);

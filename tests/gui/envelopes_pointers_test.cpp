@@ -26,30 +26,26 @@ using Points = TrackingGeneratorWindow::Points;
 constexpr int FirstPoint = TrackingGeneratorWindow::FirstPointField;
 constexpr Points Start{5, 15, 25, 35, 45, 55, 65, 75, 85, 95, 100};
 
-int editsSince(VirtualQs &vqs, std::size_t since) {
+int editsSince(VirtualQs& vqs, std::size_t since) {
   int edits = 0;
-  for (const Bytes &message : receivedByInstrument(vqs, since)) {
-    if (message.size() == 11 && message[5] == 0x10)
-      ++edits;
+  for (const Bytes& message : receivedByInstrument(vqs, since)) {
+    if (message.size() == 11 && message[5] == 0x10) ++edits;
   }
   return edits;
 }
 
-void mouse(QWidget *widget, QEvent::Type type, QPointF at,
-           Qt::MouseButtons buttons) {
-  const Qt::MouseButton button =
-      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons,
-                    Qt::NoModifier);
+void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
 }
 
-} // namespace
+}  // namespace
 
 class TrackingGeneratorTest : public QObject {
   Q_OBJECT
 
-private Q_SLOTS:
+ private Q_SLOTS:
   void init();
   void cleanup() { program.reset(); }
 
@@ -61,13 +57,11 @@ private Q_SLOTS:
   void restorePutsBackPointsAndInput();
   void undoAndRedoReachTheInstrument();
 
-private:
-  TrackingGeneratorWindow *open(int sound);
+ private:
+  TrackingGeneratorWindow* open(int sound);
   Points instrumentPoints(int sound) {
     Points points{};
-    for (int k = 0; k < 11; ++k)
-      points[static_cast<std::size_t>(k)] =
-          program->instrumentField(sound, FirstPoint + k);
+    for (int k = 0; k < 11; ++k) points[static_cast<std::size_t>(k)] = program->instrumentField(sound, FirstPoint + k);
     return points;
   }
 
@@ -77,32 +71,27 @@ private:
 void TrackingGeneratorTest::init() {
   program = std::make_unique<ProgramModeApp>();
   QVERIFY(program->startInProgramMode());
-  for (int k = 0; k < 11; ++k)
-    program->edit(0, FirstPoint + k, Start[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 11; ++k) program->edit(0, FirstPoint + k, Start[static_cast<std::size_t>(k)]);
   program->edit(0, TrackingGeneratorWindow::InputField, 3);
   QTRY_COMPARE(instrumentPoints(0), Start);
   program->session().undoHistory().Clear();
 }
 
-TrackingGeneratorWindow *TrackingGeneratorTest::open(int sound) {
+TrackingGeneratorWindow* TrackingGeneratorTest::open(int sound) {
   program->state().CurrentSound = sound;
   program->windows().open(windows::TrackingGenerator);
-  auto *window = qobject_cast<TrackingGeneratorWindow *>(
-      program->windows().existing(windows::TrackingGenerator));
-  if (window == nullptr || !QTest::qWaitForWindowExposed(window))
-    return nullptr;
+  auto* window = qobject_cast<TrackingGeneratorWindow*>(program->windows().existing(windows::TrackingGenerator));
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
   return window;
 }
 
 void TrackingGeneratorTest::theGeneratorBarsOpenTheWindowOfTheirSound() {
   program->windows().open(windows::editSoundCommand(0));
-  auto *editor = qobject_cast<SoundEditorWindow *>(
-      program->windows().existing(soundEditorKey(0)));
+  auto* editor = qobject_cast<SoundEditorWindow*>(program->windows().existing(soundEditorKey(0)));
   QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
   QTest::mouseClick(editor->generatorBars(), Qt::LeftButton);
   QTRY_VERIFY(program->windows().isShown(windows::TrackingGenerator));
-  auto *window = qobject_cast<TrackingGeneratorWindow *>(
-      program->windows().existing(windows::TrackingGenerator));
+  auto* window = qobject_cast<TrackingGeneratorWindow*>(program->windows().existing(windows::TrackingGenerator));
   QCOMPARE(window->windowTitle(), QStringLiteral("TRACK GENERATOR (Snd 1)"));
   QCOMPARE(window->drawing()->points(), Start);
   QCOMPARE(window->point(10)->value(), 100);
@@ -110,47 +99,41 @@ void TrackingGeneratorTest::theGeneratorBarsOpenTheWindowOfTheirSound() {
 }
 
 void TrackingGeneratorTest::aBarAndTheInputLandTheirFields() {
-  TrackingGeneratorWindow *window = open(0);
+  TrackingGeneratorWindow* window = open(0);
   QVERIFY(window);
   window->point(4)->slider()->setValue(80);
   QTRY_COMPARE(program->instrumentField(0, FirstPoint + 4), 80);
   QCOMPARE(window->drawing()->points()[4], 80);
   QTest::mouseClick(window->input()->button(), Qt::LeftButton);
   QTRY_VERIFY(window->input()->openList() != nullptr);
-  QAction *chosen = nullptr;
-  for (QAction *action : window->input()->openList()->actions()) {
-    if (action->text() == QStringLiteral("Release Velocity"))
-      chosen = action;
+  QAction* chosen = nullptr;
+  for (QAction* action : window->input()->openList()->actions()) {
+    if (action->text() == QStringLiteral("Release Velocity")) chosen = action;
   }
   QVERIFY(chosen);
   chosen->trigger();
   window->input()->openList()->hide();
-  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField),
-               2);
-  QCOMPARE(window->input()->button()->text(),
-           QStringLiteral("Release Velocity"));
+  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField), 2);
+  QCOMPARE(window->input()->button()->text(), QStringLiteral("Release Velocity"));
 }
 
 void TrackingGeneratorTest::drawingSendsOnlyThePointsThatChanged() {
-  TrackingGeneratorWindow *window = open(0);
+  TrackingGeneratorWindow* window = open(0);
   QVERIFY(window);
-  GeneratorDrawing *graph = window->drawing();
+  GeneratorDrawing* graph = window->drawing();
   QTRY_VERIFY(quiet(program->app()));
   const std::size_t since = program->vqs().log().size();
   // Over columns 1 and 2 at height 70, then column 3 above the graph; column 2
   // is drawn twice.
-  mouse(graph, QEvent::MouseButtonPress, graph->pointFor(1, 70),
-        Qt::LeftButton);
+  mouse(graph, QEvent::MouseButtonPress, graph->pointFor(1, 70), Qt::LeftButton);
   mouse(graph, QEvent::MouseMove, graph->pointFor(2, 10), Qt::LeftButton);
   mouse(graph, QEvent::MouseMove, graph->pointFor(2, 70), Qt::LeftButton);
   mouse(graph, QEvent::MouseMove, graph->pointFor(3, 35), Qt::LeftButton);
-  mouse(graph, QEvent::MouseMove, QPointF(graph->pointFor(4, 0).x(), -30),
-        Qt::LeftButton);
+  mouse(graph, QEvent::MouseMove, QPointF(graph->pointFor(4, 0).x(), -30), Qt::LeftButton);
   // Shown at once, not yet sent.
   QCOMPARE(graph->points()[2], 70);
   QCOMPARE(editsSince(program->vqs(), since), 0);
-  mouse(graph, QEvent::MouseButtonRelease,
-        QPointF(graph->pointFor(4, 0).x(), -30), Qt::NoButton);
+  mouse(graph, QEvent::MouseButtonRelease, QPointF(graph->pointFor(4, 0).x(), -30), Qt::NoButton);
   const Points expected{5, 70, 70, 35, 100, 55, 65, 75, 85, 95, 100};
   QTRY_COMPARE(instrumentPoints(0), expected);
   QTRY_VERIFY(quiet(program->app()));
@@ -174,12 +157,11 @@ void TrackingGeneratorTest::shapesSetEveryPoint() {
   QFETCH(int, p0);
   QFETCH(int, p5);
   QFETCH(int, p10);
-  TrackingGeneratorWindow *window = open(0);
+  TrackingGeneratorWindow* window = open(0);
   QVERIFY(window);
-  QAction *entry = nullptr;
-  for (QAction *action : window->shapeList()->actions()) {
-    if (action->text() == shape)
-      entry = action;
+  QAction* entry = nullptr;
+  for (QAction* action : window->shapeList()->actions()) {
+    if (action->text() == shape) entry = action;
   }
   QVERIFY(entry);
   entry->trigger();
@@ -194,24 +176,20 @@ void TrackingGeneratorTest::shapesSetEveryPoint() {
 }
 
 void TrackingGeneratorTest::restorePutsBackPointsAndInput() {
-  TrackingGeneratorWindow *window = open(0);
+  TrackingGeneratorWindow* window = open(0);
   QVERIFY(window);
   window->point(0)->slider()->setValue(60);
   program->edit(0, TrackingGeneratorWindow::InputField, 9);
   program->state().CurrentSound = 0;
-  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField),
-               9);
-  QTest::mouseClick(
-      window->findChild<QPushButton *>(QStringLiteral("cmdRestore")),
-      Qt::LeftButton);
+  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField), 9);
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRestore")), Qt::LeftButton);
   QTRY_COMPARE(instrumentPoints(0), Start);
-  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField),
-               3);
+  QTRY_COMPARE(program->instrumentField(0, TrackingGeneratorWindow::InputField), 3);
   QCOMPARE(window->input()->button()->text(), QStringLiteral("Aftertouch"));
 }
 
 void TrackingGeneratorTest::undoAndRedoReachTheInstrument() {
-  TrackingGeneratorWindow *window = open(0);
+  TrackingGeneratorWindow* window = open(0);
   QVERIFY(window);
   window->point(7)->slider()->setValue(20);
   QTRY_COMPARE(program->instrumentField(0, FirstPoint + 7), 20);

@@ -7,23 +7,21 @@
 
 namespace pw::gui {
 
-GeneratorDrawing::GeneratorDrawing(QWidget *parent) : QWidget(parent) {
+GeneratorDrawing::GeneratorDrawing(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setCursor(Qt::CrossCursor);
 }
 
-void GeneratorDrawing::setPoints(const Points &points) {
-  if (drawing_ || points == points_)
-    return;
+void GeneratorDrawing::setPoints(const Points& points) {
+  if (drawing_ || points == points_) return;
   points_ = points;
   update();
 }
 
 int GeneratorDrawing::columnAt(double x) const {
   const double column = static_cast<double>(width()) / PointCount;
-  return std::clamp(static_cast<int>(std::floor(x / column)), 0,
-                    PointCount - 1);
+  return std::clamp(static_cast<int>(std::floor(x / column)), 0, PointCount - 1);
 }
 
 int GeneratorDrawing::valueAt(double y) const {
@@ -33,11 +31,10 @@ int GeneratorDrawing::valueAt(double y) const {
 
 QPointF GeneratorDrawing::pointFor(int k, int value) const {
   const double column = static_cast<double>(width()) / PointCount;
-  return {column * (k + 0.5),
-          height() * (1.0 - static_cast<double>(value) / Maximum)};
+  return {column * (k + 0.5), height() * (1.0 - static_cast<double>(value) / Maximum)};
 }
 
-void GeneratorDrawing::paintEvent(QPaintEvent *) {
+void GeneratorDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(0x12, 0x1c, 0x14));
   p.setPen(QPen(QColor(0x2f, 0x4a, 0x33), 1, Qt::DotLine));
@@ -55,15 +52,14 @@ void GeneratorDrawing::paintEvent(QPaintEvent *) {
 }
 
 void GeneratorDrawing::drawAt(QPointF at) {
-  int &point = points_[static_cast<std::size_t>(columnAt(at.x()))];
+  int& point = points_[static_cast<std::size_t>(columnAt(at.x()))];
   const int value = valueAt(at.y());
-  if (point == value)
-    return;
+  if (point == value) return;
   point = value;
   update();
 }
 
-void GeneratorDrawing::mousePressEvent(QMouseEvent *event) {
+void GeneratorDrawing::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
@@ -73,16 +69,14 @@ void GeneratorDrawing::mousePressEvent(QMouseEvent *event) {
   drawAt(event->position());
 }
 
-void GeneratorDrawing::mouseMoveEvent(QMouseEvent *event) {
-  if (drawing_ && (event->buttons() & Qt::LeftButton))
-    drawAt(event->position());
+void GeneratorDrawing::mouseMoveEvent(QMouseEvent* event) {
+  if (drawing_ && (event->buttons() & Qt::LeftButton)) drawAt(event->position());
 }
 
-void GeneratorDrawing::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton || !drawing_)
-    return;
+void GeneratorDrawing::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !drawing_) return;
   drawing_ = false;
   Q_EMIT pointsDrawn(points_);
 }
 
-} // namespace pw::gui
+}  // namespace pw::gui

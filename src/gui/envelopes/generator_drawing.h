@@ -11,15 +11,15 @@ namespace pw::gui {
 
 class GeneratorDrawing final : public QWidget {
   Q_OBJECT
-public:
+ public:
   static constexpr int PointCount = 11;
   static constexpr int Maximum = 100;
   using Points = std::array<int, PointCount>;
 
-  explicit GeneratorDrawing(QWidget *parent = nullptr);
+  explicit GeneratorDrawing(QWidget* parent = nullptr);
 
-  void setPoints(const Points &points);
-  const Points &points() const { return points_; }
+  void setPoints(const Points& points);
+  const Points& points() const { return points_; }
   bool drawing() const { return drawing_; }
   // Column k and the value a point at `at` (widget coordinates) draws.
   int columnAt(double x) const;
@@ -29,23 +29,23 @@ public:
 
   QSize sizeHint() const override { return {330, 160}; }
 
-Q_SIGNALS:
+ Q_SIGNALS:
   // The left button went down: a drawing begins.
   void drawingStarted();
   // The button was released over the drawing: these are the points drawn.
-  void pointsDrawn(const Points &points);
+  void pointsDrawn(const Points& points);
 
-protected:
-  void paintEvent(QPaintEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+ private:
   void drawAt(QPointF at);
 
   Points points_{};
   bool drawing_ = false;
 };
 
-} // namespace pw::gui
+}  // namespace pw::gui

@@ -22,36 +22,30 @@ namespace {
 
 // Source entries 19..22 name the controller numbers the global data gives
 // controllers A..D.
-ValueTexts sourceNames(const Session &session) {
-  return [&session](const FieldRow &row, int value) -> std::optional<QString> {
-    if (row.labels.display != ValueDisplay::ModSource)
-      return std::nullopt;
+ValueTexts sourceNames(const Session& session) {
+  return [&session](const FieldRow& row, int value) -> std::optional<QString> {
+    if (row.labels.display != ValueDisplay::ModSource) return std::nullopt;
     ControllerNumbers controllers{};
     for (int k = 0; k < 4; ++k) {
-      controllers[static_cast<std::size_t>(k)] =
-          session.global()[GlobalParam::ControllerA + k];
+      controllers[static_cast<std::size_t>(k)] = session.global()[GlobalParam::ControllerA + k];
     }
     return QString::fromStdString(ModulationSourceName(value, controllers));
   };
 }
 
-} // namespace
+}  // namespace
 
-ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
-                                 QWidget *parent)
+ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), shell_(shell), sound_(sound) {
   setObjectName(QStringLiteral("UserControl1_%1").arg(sound));
   setToolTip(QString::fromLatin1(ModulationBlockHelp));
-  Session &session = shell_.session;
+  Session& session = shell_.session;
   form_ = new FieldForm(
-      {.fill = session.state().Fill,
-       .scheduler = scheduler,
-       .texts = sourceNames(session)},
-      [this, &session](const FieldRow &row, int value) {
+      {.fill = session.state().Fill, .scheduler = scheduler, .texts = sourceNames(session)},
+      [this, &session](const FieldRow& row, int value) {
         session.state().CurrentSound = sound_;
         session.Send_SoundParam(row.number, value);
-        if (row.labels.display == ValueDisplay::ModSource)
-          Q_EMIT sourceChosen(value);
+        if (row.labels.display == ValueDisplay::ModSource) Q_EMIT sourceChosen(value);
       },
       this);
 
@@ -61,8 +55,7 @@ ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
     FieldRow level = SoundField(first + 2);
     level.help = ModulationLevelHelp;
     FieldRow gate = SoundField(first + 3);
-    if (n <= 3)
-      gate.help = ModulationGateHelp;
+    if (n <= 3) gate.help = ModulationGateHelp;
     FieldRow source = SoundField(first);
     source.help = "Source - Click to Change";
     FieldRow destination = SoundField(first + 1);
@@ -84,17 +77,16 @@ ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
     specs.push_back({.kind = ControlKind::CheckBox,
                      .name = partName("Gate", n),
                      .row = gate,
-                     .caption = n <= 3 ? QStringLiteral("Gate Mode")
-                                       : QStringLiteral("Qantize Mode"),
+                     .caption = n <= 3 ? QStringLiteral("Gate Mode") : QStringLiteral("Qantize Mode"),
                      .place = {.row = n - 1, .column = 3}});
   }
-  QGridLayout *grid = form_->grid(specs);
+  QGridLayout* grid = form_->grid(specs);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setVerticalSpacing(1);
   grid->setColumnStretch(2, 1);
   setLayout(grid);
   for (int n = 1; n <= RoutingCount; ++n) {
-    auto *bar = qobject_cast<FieldSlider *>(level(n));
+    auto* bar = qobject_cast<FieldSlider*>(level(n));
     bar->slider()->setPageStep(5);
     bar->setMinimumWidth(150);
     source(n)->setMinimumWidth(150);
@@ -102,7 +94,7 @@ ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
   }
   // Clicking a label makes the block's Sound the one the menus and the other
   // windows address.
-  for (FieldControl *control : form_->controls()) {
+  for (FieldControl* control : form_->controls()) {
     connect(control, &FieldControl::pressed, this, [this, &session] {
       session.Seal_Undo();
       session.state().CurrentSound = sound_;
@@ -110,62 +102,44 @@ ModulationBlock::ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
   }
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &at) { popPasteMenu(mapToGlobal(at)); });
+          [this](const QPoint& at) { popPasteMenu(mapToGlobal(at)); });
 }
 
-QString ModulationBlock::partName(const char *part, int routing) const {
-  return QStringLiteral("%1_%2_%3")
-      .arg(QString::fromLatin1(part))
-      .arg(sound_)
-      .arg(routing);
+QString ModulationBlock::partName(const char* part, int routing) const {
+  return QStringLiteral("%1_%2_%3").arg(QString::fromLatin1(part)).arg(sound_).arg(routing);
 }
 
-FieldControl *ModulationBlock::source(int routing) const {
-  return form_->control(partName("Source", routing));
-}
-FieldControl *ModulationBlock::destination(int routing) const {
-  return form_->control(partName("Dest", routing));
-}
-FieldControl *ModulationBlock::level(int routing) const {
-  return form_->control(partName("Level", routing));
-}
-FieldControl *ModulationBlock::switchOf(int routing) const {
-  return form_->control(partName("Gate", routing));
-}
+FieldControl* ModulationBlock::source(int routing) const { return form_->control(partName("Source", routing)); }
+FieldControl* ModulationBlock::destination(int routing) const { return form_->control(partName("Dest", routing)); }
+FieldControl* ModulationBlock::level(int routing) const { return form_->control(partName("Level", routing)); }
+FieldControl* ModulationBlock::switchOf(int routing) const { return form_->control(partName("Gate", routing)); }
 
 void ModulationBlock::Modul_Change() {
-  const ProgramRecord &program = shell_.session.program();
+  const ProgramRecord& program = shell_.session.program();
   const FillGuard filling(shell_.session.state().Fill);
-  form_->fill([&program, this](const FieldRow &row) {
-    return row.clamp(program.sound(sound_, row.number));
-  });
+  form_->fill([&program, this](const FieldRow& row) { return row.clamp(program.sound(sound_, row.number)); });
   // A drum kit has no modulation matrix: its block stays greyed.
   setEnabled(!program.isDrumKit(sound_));
 }
 
 void ModulationBlock::popPasteMenu(QPoint globalAt) {
-  auto *menu = new QMenu(this);
+  auto* menu = new QMenu(this);
   menu->setObjectName(objectName() + QStringLiteral("_menu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QMenu *paste = menu->addMenu(QStringLiteral("&Paste ") +
-                               qText(sound_sections::Modulation.name) +
-                               QStringLiteral(" from"));
+  QMenu* paste =
+      menu->addMenu(QStringLiteral("&Paste ") + qText(sound_sections::Modulation.name) + QStringLiteral(" from"));
   paste->setObjectName(objectName() + QStringLiteral("_paste"));
-  const ProgramRecord &program = shell_.session.program();
+  const ProgramRecord& program = shell_.session.program();
   for (int from = 0; from < SoundCount; ++from) {
-    QAction *entry =
-        paste->addAction(QStringLiteral("Sound &%1").arg(from + 1));
-    entry->setObjectName(
-        QStringLiteral("%1_from%2").arg(objectName()).arg(from + 1));
-    entry->setEnabled(from != sound_ && !program.isDrumKit(from) &&
-                      !program.isDrumKit(sound_));
+    QAction* entry = paste->addAction(QStringLiteral("Sound &%1").arg(from + 1));
+    entry->setObjectName(QStringLiteral("%1_from%2").arg(objectName()).arg(from + 1));
+    entry->setEnabled(from != sound_ && !program.isDrumKit(from) && !program.isDrumKit(sound_));
     connect(entry, &QAction::triggered, this, [this, from] {
-      shell_.session.Paste_SoundSection(sound_sections::Modulation, from,
-                                        sound_);
+      shell_.session.Paste_SoundSection(sound_sections::Modulation, from, sound_);
       Modul_Change();
     });
   }
   menu->popup(globalAt);
 }
 
-} // namespace pw::gui
+}  // namespace pw::gui

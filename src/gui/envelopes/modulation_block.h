@@ -20,11 +20,10 @@ class FieldForm;
 class ModulationBlock final : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int IndexNo READ indexNo CONSTANT)
-public:
+ public:
   static constexpr int RoutingCount = 6;
 
-  ModulationBlock(Shell shell, int sound, Scheduler &scheduler,
-                  QWidget *parent = nullptr);
+  ModulationBlock(Shell shell, int sound, Scheduler& scheduler, QWidget* parent = nullptr);
 
   int indexNo() const { return sound_; }
   // Modul_Change: shows the Sound's routings (nothing is sent); disabled for a
@@ -32,26 +31,26 @@ public:
   void Modul_Change();
 
   // Routing 1..6: its source, destination, level and switch controls.
-  FieldControl *source(int routing) const;
-  FieldControl *destination(int routing) const;
-  FieldControl *level(int routing) const;
-  FieldControl *switchOf(int routing) const;
+  FieldControl* source(int routing) const;
+  FieldControl* destination(int routing) const;
+  FieldControl* level(int routing) const;
+  FieldControl* switchOf(int routing) const;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   // A source was chosen (status-line help).
   void sourceChosen(int source);
 
-private:
-  QString partName(const char *part, int routing) const;
+ private:
+  QString partName(const char* part, int routing) const;
   void popPasteMenu(QPoint globalAt);
 
   Shell shell_;
   int sound_;
-  FieldForm *form_;
+  FieldForm* form_;
 };
 
 // The first field of routing n (1..6): source 27 + 4n, destination 28 + 4n,
 // level 29 + 4n, switch 30 + 4n.
 constexpr int modulationSourceField(int routing) { return 27 + 4 * routing; }
 
-} // namespace pw::gui
+}  // namespace pw::gui

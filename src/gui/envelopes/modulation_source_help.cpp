@@ -6,7 +6,7 @@ namespace pw::gui {
 
 namespace {
 
-constexpr std::array<const char *, 25> SourceHelp{
+constexpr std::array<const char*, 25> SourceHelp{
     "Note# - Provides a Mod Signal Corresponding to Note Played (Higher Key- "
     "Higher Value).",
     "Velocity - Value of How Fast Key Goes from Key Up to Key Down.",
@@ -38,12 +38,11 @@ constexpr std::array<const char *, 25> SourceHelp{
     "Stepped Mode.",
 };
 
-} // namespace
+}  // namespace
 
 QString modulationSourceHelp(int source) {
-  if (source < 0 || source >= static_cast<int>(SourceHelp.size()))
-    return {};
+  if (source < 0 || source >= static_cast<int>(SourceHelp.size())) return {};
   return QString::fromLatin1(SourceHelp[static_cast<std::size_t>(source)]);
 }
 
-} // namespace pw::gui
+}  // namespace pw::gui

@@ -10,12 +10,10 @@ namespace pw::gui {
 // The description of source 0..24; empty for any other number.
 QString modulationSourceHelp(int source);
 
-inline constexpr const char *ModulationLevelHelp =
+inline constexpr const char* ModulationLevelHelp =
     "Level of Modulation. Negative Values Increase Amount of Mod. with "
     "Negative Phase.";
-inline constexpr const char *ModulationGateHelp =
-    "Gate Mode - If ON: Modulator will be Routed While Notes Are Played.";
-inline constexpr const char *ModulationBlockHelp =
-    "Use Right Mouse Button to Display Menu... ";
+inline constexpr const char* ModulationGateHelp = "Gate Mode - If ON: Modulator will be Routed While Notes Are Played.";
+inline constexpr const char* ModulationBlockHelp = "Use Right Mouse Button to Display Menu... ";
 
-} // namespace pw::gui
+}  // namespace pw::gui

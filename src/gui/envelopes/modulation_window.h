@@ -19,25 +19,22 @@ class ModulationBlock;
 
 class ModulationWindow final : public QWidget {
   Q_OBJECT
-public:
-  ModulationWindow(Shell shell, Scheduler &scheduler,
-                   QWidget *parent = nullptr);
+ public:
+  ModulationWindow(Shell shell, Scheduler& scheduler, QWidget* parent = nullptr);
 
-  ModulationBlock *block(int sound) const {
-    return blocks_[static_cast<std::size_t>(sound)];
-  }
-  QLabel *statusLine() const { return status_; }
+  ModulationBlock* block(int sound) const { return blocks_[static_cast<std::size_t>(sound)]; }
+  QLabel* statusLine() const { return status_; }
   // Refills all four blocks.
   void fill();
 
-protected:
-  bool event(QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   Shell shell_;
-  std::array<ModulationBlock *, 4> blocks_{};
-  QLabel *status_ = nullptr;
+  std::array<ModulationBlock*, 4> blocks_{};
+  QLabel* status_ = nullptr;
 };
 
-} // namespace pw::gui
+}  // namespace pw::gui

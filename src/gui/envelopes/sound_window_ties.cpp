@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QWidget>
+#include <memory>
 
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
@@ -21,13 +22,26 @@ const char* const SoundMenuOwner = "pwSoundMenuOwner";
 }  // namespace
 
 void tieToProgram(QWidget& window, const Shell& shell, std::function<void()> refill) {
-  QObject::connect(&shell.ui, &QtUserInterface::coreEvent, &window, [&window, refill](CoreEvent event) {
+  // A received program raises several notifications at once (loaded, names, undo cleared): one refill serves them.
+  auto pending = std::make_shared<bool>(false);
+  const auto refillSoon = [&window, refill, pending] {
+    if (*pending) return;
+    *pending = true;
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, refill, pending] {
+          *pending = false;
+          if (window.isVisible()) refill();
+        },
+        Qt::QueuedConnection);
+  };
+  QObject::connect(&shell.ui, &QtUserInterface::coreEvent, &window, [&window, refillSoon](CoreEvent event) {
     switch (event) {
       case CoreEvent::ModeChanged: window.hide(); break;
       case CoreEvent::ProgramLoaded:
       case CoreEvent::ProgramNamesChanged:
       case CoreEvent::UndoChanged:
-        if (window.isVisible()) refill();
+        if (window.isVisible()) refillSoon();
         break;
       default: break;
     }

@@ -26,51 +26,48 @@ class ListLabel;
 
 class TrackingGeneratorWindow final : public QWidget {
   Q_OBJECT
-public:
+ public:
   using Points = GeneratorDrawing::Points;
   static constexpr int InputField = 108;
   static constexpr int FirstPointField = 109;
 
-  TrackingGeneratorWindow(Shell shell, Scheduler &scheduler,
-                          QWidget *parent = nullptr);
+  TrackingGeneratorWindow(Shell shell, Scheduler& scheduler, QWidget* parent = nullptr);
 
   QString caption() const;
   // Shows the current Sound's points and input; nothing is sent.
   void fill();
   // Sets the points (and with `input` >= 0 the input) of the current Sound:
   // each changed one is sent, all as one undo step named `text`.
-  void setPoints(const Points &points, const std::string &text, int input = -1);
+  void setPoints(const Points& points, const std::string& text, int input = -1);
   void Restore();
 
-  GeneratorDrawing *drawing() const { return drawing_; }
-  FieldSlider *point(int k) const {
-    return points_[static_cast<std::size_t>(k)];
-  }
-  ListLabel *input() const { return input_; }
-  QMenu *shapeList() const { return shapes_; }
+  GeneratorDrawing* drawing() const { return drawing_; }
+  FieldSlider* point(int k) const { return points_[static_cast<std::size_t>(k)]; }
+  ListLabel* input() const { return input_; }
+  QMenu* shapeList() const { return shapes_; }
 
-protected:
-  bool event(QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
-private:
-  QWidget *buildPoints(Scheduler &scheduler);
-  QWidget *buildButtons();
+ private:
+  QWidget* buildPoints(Scheduler& scheduler);
+  QWidget* buildButtons();
   Points recordPoints(int sound) const;
   void activate();
 
   Shell shell_;
-  FieldForm *form_ = nullptr;
-  ListLabel *input_ = nullptr;
-  GeneratorDrawing *drawing_ = nullptr;
-  std::array<FieldSlider *, GeneratorDrawing::PointCount> points_{};
-  QMenu *shapes_ = nullptr;
-  QLabel *status_ = nullptr;
+  FieldForm* form_ = nullptr;
+  ListLabel* input_ = nullptr;
+  GeneratorDrawing* drawing_ = nullptr;
+  std::array<FieldSlider*, GeneratorDrawing::PointCount> points_{};
+  QMenu* shapes_ = nullptr;
+  QLabel* status_ = nullptr;
   struct Remembered {
     Points points{};
     int input = 0;
   };
-  std::array<Remembered, 4> remembered_{}; // per Sound, at activation
+  std::array<Remembered, 4> remembered_{};  // per Sound, at activation
 };
 
-} // namespace pw::gui
+}  // namespace pw::gui
