@@ -69,6 +69,7 @@ class EnvelopeWindowTest : public QObject {
   void restorePutsBackTheSwitchedSoundsValues();
   void valueBoxesCycleAndADelayOf100ShowsAs99();
   void undoAndRedoReachTheInstrument();
+  void escapeOrADrumKitHidesTheWindow();
 
  private:
   EnvelopeWindow* openAmp(int sound);
@@ -265,6 +266,19 @@ void EnvelopeWindowTest::undoAndRedoReachTheInstrument() {
   QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
   QTRY_COMPARE(instrumentStage(0, 5), 25);
   QCOMPARE(window->graph()->values()[5], 25);
+}
+
+void EnvelopeWindowTest::escapeOrADrumKitHidesTheWindow() {
+  EnvelopeWindow* window = openAmp(0);
+  QVERIFY(window);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
+  program->state().CurrentSound = 3;
+  program->session().Send_SoundMode(1);
+  QTRY_VERIFY(program->session().program().isDrumKit(3));
+  program->windows().open(windows::AmpEnvelope);
+  QTRY_VERIFY(!window->isVisible());
+  QCOMPARE(program->instrumentField(3, 0), 1);
 }
 
 PW_GUI_TEST_MAIN(EnvelopeWindowTest)
