@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,17 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Set_EffectsTime(int tensParam, int unitsParam, int milliseconds);  // tens, then units
   // One field of any Sound field number 0..120, routed to the operation of its row.
   void Send_SoundField(int field, int value);
+  // Several Sound fields that one move of the user changes together (a stage synced over all Sounds, an
+  // envelope's master slider, a drawn generator curve): each is stored and sent, and together they are one undo
+  // step. Calls with the same non-empty `mergeKey` and no seal between (one drag) stay that step, which undoes to
+  // the values every touched field had before the first call.
+  struct SoundFieldValue {
+    int sound = 0;
+    int field = 0;
+    int value = 0;
+  };
+  void Send_SoundFields(const std::vector<SoundFieldValue>& edits, const std::string& text,
+                        const std::string& mergeKey = {});
 
   void Begin_Queue();
   void End_Queue();
@@ -346,6 +358,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void restoreBuffer(DumpKind kind, int channel, const Bytes& dump);
   void sendDrumTone(int channel, int sound, int drum, const std::array<std::int16_t, DrumToneSendOrder.size()>& values,
                     const std::string& text);
+  struct SoundFieldGroup;
+  void sendSoundFieldValues(int channel, const std::map<std::pair<int, int>, std::int16_t>& values);
 
   PortService& ports_;
   Scheduler& scheduler_;
@@ -385,6 +399,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   CommunicationCheck trouble_;
   BankTransmit transmit_;
   std::unique_ptr<DmSession> dm_;  // made when the DM editor first needs it
+  std::shared_ptr<SoundFieldGroup> soundFieldGroup_;  // the fields of the newest Send_SoundFields step
 };
 
 }  // namespace pw

@@ -8,6 +8,7 @@
 #include "gui/keyboard_zones/keyboard_zones_windows.h"
 #include "gui/library/library_windows.h"
 #include "gui/mix_editing/mix_editing_windows.h"
+#include "gui/envelopes/envelope_windows.h"
 #include "gui/mix_fx_global/mix_fx_global_windows.h"
 #include "gui/mix_loader/mix_loader_windows.h"
 #include "gui/monitor/midi_monitor_window.h"
@@ -42,6 +43,7 @@ void registerAllWindows(Shell& shell) {
   registerMixLoaderWindow(shell);
   registerLibraryWindows(shell);
   registerMixEditingWindows(shell);
+  registerEnvelopeWindows(shell);
 }
 
 }  // namespace pw::gui

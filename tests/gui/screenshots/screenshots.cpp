@@ -16,6 +16,7 @@
 #include "drum_wave_pictures.h"
 #include "organise_pictures.h"
 #include "library_pictures.h"
+#include "envelope_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -172,6 +173,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageOrganiseWindowsForPictures(app);
   stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
+  shootEnvelopeWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
@@ -182,6 +184,7 @@ int takeScreenshots(Application& app, const QString& folder) {
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
+                           soundEditorWindowNames() + envelopeWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
