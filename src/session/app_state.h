@@ -66,6 +66,17 @@ struct WindowFlags {
   bool ProgramMixerOpen = false;
   bool GeneticsOpen = false;
   std::array<bool, 4> SoundWindowOpen{};  // the sound editor of each Sound
+  // The drum editor's four windows, the wave select and the sample names windows.
+  bool DrumMasterOpen = false;
+  bool DrumWindowOpen = false;
+  bool DrumGangOpen = false;
+  bool DrumVoiceOpen = false;
+  bool WaveSelectOpen = false;
+  bool SampleNamesOpen = false;
+  // The dump-all manager, the bank organiser and the patch view.
+  bool DumpAllOpen = false;
+  bool OrganizerOpen = false;
+  bool PatchViewOpen = false;
 };
 
 struct AppState {

@@ -166,6 +166,15 @@ void Session::editSoundMode(int channel, int sound, int mode) {
   }
   if (channel == state_.CurrentChannel) {
     program_.sound(sound, ModeField) = static_cast<std::int16_t>(wanted);
+    // The instrument starts a new drum kit with every drum at its defaults: the record follows, so the drum
+    // editor shows (and copies, and undoes to) what the instrument plays.
+    if (wanted == 1) {
+      for (int drum = 0; drum < DrumCount; ++drum) {
+        for (const FieldRow& row : DrumFieldTable()) {
+          program_.drum(drum, sound, row.number) = static_cast<std::int16_t>(row.initial);
+        }
+      }
+    }
   }
   markEdited(channel);
   recordValueStep(

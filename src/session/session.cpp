@@ -190,21 +190,10 @@ void Session::Switch_Mode(QsMode mode) {
       sendProgramSelect(state_.GlobalChannel + 2);
     }
     Request_Dump(RequestGlobal);
-    for (int channel = 0; channel < ChannelCount; ++channel) {
-      const MixChannelRow& row = mix_.Channels[static_cast<std::size_t>(channel)];
-      const Bank bank = row.bank();
-      const int number = row[MixParam::Program];
-      std::string name;
-      if (bank.isValid() && number >= 0 && number < ProgramsPerBank) {
-        Open_BankCache(bank);
-        name = banks_.BankProgramNames(number, bank);
-      }
-      state_.ProgramNames[static_cast<std::size_t>(channel)] = withoutTrailingSpaces(name);
-    }
     const MixChannelRow& current = mix_.Channels[static_cast<std::size_t>(state_.CurrentChannel)];
     state_.ChannelProgramNumber[static_cast<std::size_t>(state_.CurrentChannel)] = current[MixParam::Program];
     state_.ChannelBank[static_cast<std::size_t>(state_.CurrentChannel)] = current.bank();
-    notify(CoreEvent::ProgramNamesChanged);
+    Name_MixChannels();
     link_.CancelDelayedSend();
     Request_Dump(RequestEditMix);
   } else {
@@ -217,6 +206,21 @@ void Session::Switch_Mode(QsMode mode) {
     notify(CoreEvent::ProgramNamesChanged);
     Request_Dump(RequestEditProgram, 0);
   }
+}
+
+void Session::Name_MixChannels() {
+  for (int channel = 0; channel < ChannelCount; ++channel) {
+    const MixChannelRow& row = mix_.Channels[static_cast<std::size_t>(channel)];
+    const Bank bank = row.bank();
+    const int number = row[MixParam::Program];
+    std::string name;
+    if (bank.isValid() && number >= 0 && number < ProgramsPerBank) {
+      Open_BankCache(bank);
+      name = banks_.BankProgramNames(number, bank);
+    }
+    state_.ProgramNames[static_cast<std::size_t>(channel)] = withoutTrailingSpaces(name);
+  }
+  notify(CoreEvent::ProgramNamesChanged);
 }
 
 void Session::Select_Channel(int channel) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/mix/mix_record.h"
 #include "core/models/model_tables.h"
 #include "core/program/program_diff.h"
+#include "core/program/drum_tone.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
 #include "core/program/sound_sections.h"
@@ -33,6 +35,7 @@
 #include "session/bank_transmit.h"
 #include "session/clipboards.h"
 #include "session/communication_check.h"
+#include "session/dm_session.h"
 #include "session/note_source.h"
 #include "session/receive_pool.h"
 #include "session/request_kinds.h"
@@ -170,6 +173,17 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void Set_EffectsTime(int tensParam, int unitsParam, int milliseconds);  // tens, then units
   // One field of any Sound field number 0..120, routed to the operation of its row.
   void Send_SoundField(int field, int value);
+  // Several Sound fields that one move of the user changes together (a stage synced over all Sounds, an
+  // envelope's master slider, a drawn generator curve): each is stored and sent, and together they are one undo
+  // step. Calls with the same non-empty `mergeKey` and no seal between (one drag) stay that step, which undoes to
+  // the values every touched field had before the first call.
+  struct SoundFieldValue {
+    int sound = 0;
+    int field = 0;
+    int value = 0;
+  };
+  void Send_SoundFields(const std::vector<SoundFieldValue>& edits, const std::string& text,
+                        const std::string& mergeKey = {});
 
   void Begin_Queue();
   void End_Queue();
@@ -224,6 +238,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   bool Copy_BankMixChannel(ByteView bankMix, int channel);
   void Send_MixChannel(int channel);
   void Init_MixChannel(int channel);
+  // The main window's channel names from the mix: each channel's program name as the bank tables hold it.
+  void Name_MixChannels();
 
   // ---- The main window's commands on the current program, mix or effects.
   // The item as the editor shows it, live edits packed in; empty while none is loaded.
@@ -267,12 +283,35 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
     return transmit_.Transmit_Bank(what, bank, dumpAll);
   }
 
+  // ---- Drum tones (the drum editor's drum menu) and the names of card and user wave groups.
+  DrumClipboard& drumClipboard() { return drumClipboard_; }
+  // The current drum of CurrentSound into the drum clipboard.
+  void Copy_Drum();
+  // The clipboard into the current drum: the drum-select edit, then the tone fields as one queued run and one undo
+  // step; false with nothing to paste or when CurrentSound is no drum kit.
+  bool Paste_Drum();
+  // The tone fields of the current drum to 0, sent as Paste_Drum sends them.
+  bool Init_Drum();
+  // Replaces a card or user group's names (`drums`: a drum group) and writes its name file; false when the group
+  // keeps no file or the file could not be written (the user is told why; the previous file stays).
+  bool Save_SampleNames(bool drums, int group, const std::vector<std::string>& names);
+
   // ---- Notes the user plays.
   // A note of the mouse piano or the computer keyboard; velocity 0 is its Note Off (80 with velocity 0).
   void Play_Note(NoteSource source, int channel, int note, int velocity);
   // Controller 123 on each of the sixteen channels, OFF-LINE too. Quitting, a model change and closing the ports
   // send it first, so no note is left sounding.
   void All_NotesOff();
+
+  // ---- Controllers the user moves (channel mixer, controller panel, joystick window) and the DM drum-module
+  // editor's side of the session.
+  void Send_Controller(Delivery delivery, int channel, int controller, int value);
+  void Send_ChannelPressure(int channel, int value);
+  void Send_PitchBend(int channel, int value);
+  // The joystick window's controller list from "joycnt.ini"; an unreadable file is written anew from the built-in
+  // list, which is then used.
+  std::vector<std::string> Joystick_ControllerList();
+  DmSession& dm();
 
   // ---- Device inquiry.
   void Send_DeviceInquiry(InquiryTarget target);
@@ -317,6 +356,10 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   void recordValueStep(std::string text, std::string key, std::function<void()> undo, std::function<void()> redo);
   void recordBufferStep(const std::string& text, DumpKind kind, int channel, Bytes before, Bytes after);
   void restoreBuffer(DumpKind kind, int channel, const Bytes& dump);
+  void sendDrumTone(int channel, int sound, int drum, const std::array<std::int16_t, DrumToneSendOrder.size()>& values,
+                    const std::string& text);
+  struct SoundFieldGroup;
+  void sendSoundFieldValues(int channel, const std::map<std::pair<int, int>, std::int16_t>& values);
 
   PortService& ports_;
   Scheduler& scheduler_;
@@ -333,6 +376,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   Bytes effectsEdited_;  // EffectsBuffer with the live edits made since it was loaded
   GlobalRecord global_;
   SoundClipboard soundClipboard_;
+  DrumClipboard drumClipboard_;
   Clipboards clipboards_;
   SendQueue sendQueue_;
   UndoHistory undo_;
@@ -354,6 +398,8 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   ReceivePool pool_;
   CommunicationCheck trouble_;
   BankTransmit transmit_;
+  std::unique_ptr<DmSession> dm_;  // made when the DM editor first needs it
+  std::shared_ptr<SoundFieldGroup> soundFieldGroup_;  // the fields of the newest Send_SoundFields step
 };
 
 }  // namespace pw

@@ -29,6 +29,10 @@ class UndoHistory {
   void Record(UndoStep step);
   // Ends merging: the next step starts anew even with the same key (a slider was released).
   void Seal() { sealed_ = true; }
+  // Whether a step recorded now with `mergeKey` would join the newest step rather than start one.
+  bool merges(const std::string& mergeKey) const {
+    return !sealed_ && !replaying_ && !mergeKey.empty() && !done_.empty() && done_.back().mergeKey == mergeKey;
+  }
 
   bool Undo();
   bool Redo();

@@ -174,21 +174,16 @@ void ProgramPanelTest::theModeButtonMakesADrumKitThatShowsOnlyItsControls() {
 }
 
 void ProgramPanelTest::aDrumKitOpensTheDrumEditorNeverASoundEditor() {
-  // Stand-ins for the two editors, registered as theirs would be.
-  for (const QString& name : {windows::SoundEditor, windows::DrumEditor}) {
-    program->windows().addWindow(
-        {.name = name, .create = [](QWidget* parent) -> QWidget* { return new QWidget(parent, Qt::Window); }});
-  }
   program->edit(0, ModeField, 1);
   QTRY_COMPARE(part<QPushButton>("Mode", 0)->text(), QStringLiteral("DM"));
   QTest::mouseClick(part<QPushButton>("Edit", 0), Qt::LeftButton);
-  QVERIFY(program->windows().isShown(windows::DrumEditor));
+  QVERIFY(program->windows().isShown(windows::DrumMaster));
   for (int sound = 0; sound < SoundCount; ++sound) QVERIFY(!program->windows().isShown(soundEditorKey(sound)));
   QCOMPARE(program->state().CurrentSound, 0);
 
   QTest::mouseClick(part<QPushButton>("Edit", 3), Qt::LeftButton);
   QVERIFY(program->windows().isShown(soundEditorKey(3)));
-  QVERIFY(!program->windows().isShown(windows::DrumEditor));
+  QVERIFY(!program->windows().isShown(windows::DrumMaster));
   QCOMPARE(program->state().CurrentSound, 3);
 }
 

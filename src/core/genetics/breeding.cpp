@@ -1,5 +1,7 @@
 #include "core/genetics/breeding.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/models/model_info.h"
@@ -16,13 +18,21 @@ constexpr int kPitchSemiField = 8;
 constexpr int kPitchFineField = 9;
 // Bred Sounds stay out of the user wave groups, whose samples differ from one instrument to the next.
 constexpr int kHighestBredWaveGroup = RhythmWaveGroup;
-// "Chaos Gene" redraws one of positions 1..100.
+// "Chaos Gene" redraws some of positions 1..100.
 constexpr int kChaosPositions = 100;
 constexpr int kLastKid = KidCount - 1;
 
 // A uniform number taken to the nearest whole number: up to and including one half picks Mommy.
 std::int16_t pick(std::int16_t mommy, std::int16_t daddy, RandomSource& random) {
   return random.uniform() > 0.5 ? daddy : mommy;
+}
+
+// Any whole value from the lower parent value to the higher one, both included, each as likely.
+std::int16_t between(std::int16_t mommy, std::int16_t daddy, RandomSource& random) {
+  const int low = std::min(mommy, daddy);
+  const int span = std::max(mommy, daddy) - low + 1;
+  const int step = std::min(static_cast<int>(std::floor(random.uniform() * span)), span - 1);
+  return static_cast<std::int16_t>(low + step);
 }
 
 std::int16_t morph(std::int16_t mommy, std::int16_t daddy, int kid) {
@@ -53,10 +63,23 @@ void breedSound(GenePool& pool, int sound, int kid, BreedMethod method, const Ge
   GeneVector& genes = pool.Genes.of(GeneSlot::Kid, sound);
   for (int p = 0; p < GenePositions; ++p) {
     const auto [m, d] = parentsAt(p);
-    genes[static_cast<std::size_t>(p)] = method == BreedMethod::Morph ? morph(m, d, kid) : pick(m, d, random);
+    switch (method) {
+      case BreedMethod::Morph: genes[static_cast<std::size_t>(p)] = morph(m, d, kid); break;
+      case BreedMethod::Mutate: genes[static_cast<std::size_t>(p)] = between(m, d, random); break;
+      default: genes[static_cast<std::size_t>(p)] = pick(m, d, random); break;
+    }
   }
-  if (switches.RandomGene) {
-    const int q = static_cast<int>(std::floor(kChaosPositions * random.uniform() + 1));
+  if (!switches.RandomGene) return;
+  // Distinct positions, drawn one after the other from those not drawn yet; the first draw takes position
+  // floor(100 r + 1), as a single redraw always has.
+  std::array<int, kChaosPositions> positions{};
+  for (int i = 0; i < kChaosPositions; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
+  const int count = std::clamp(switches.ChaosGenes, 1, kChaosPositions);
+  for (int i = 0; i < count; ++i) {
+    const int left = kChaosPositions - i;
+    const int k = i + std::min(static_cast<int>(std::floor(left * random.uniform())), left - 1);
+    std::swap(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(k)]);
+    const int q = positions[static_cast<std::size_t>(i)];
     const auto [m, d] = parentsAt(q);
     genes[static_cast<std::size_t>(q)] = pick(m, d, random);
   }

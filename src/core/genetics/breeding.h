@@ -17,7 +17,7 @@ namespace pw {
 enum class BreedMethod : int {
   Mix = 0,     // "Mix": each gene from Mommy or Daddy at random
   Morph = 1,   // "Morph": kid j lies j/127 of the way from Mommy to Daddy
-  Mutate = 2,  // "Mutate": drawn as Mix
+  Mutate = 2,  // "Mutate": each gene any whole value from the lower parent value to the higher one
 };
 
 inline constexpr int KidCount = 128;
@@ -37,8 +37,9 @@ std::string_view Breeding_Refusal(const ParentList& mommy, const ParentList& dad
 
 // Kid `kid` (0..127). Sounds excluded, or switched off in Mommy under "Breed Mom's Enabled ", are Mommy's
 // (drum kits included); every other Sound is bred from the parents' same Sound, with the name genes bred alongside.
-// Mix and Mutate draw each gene from Mommy or Daddy; Morph moves kid/127 of the way from Mommy to Daddy; "Chaos
-// Gene" then draws one of positions 1..100 again. The genes go through Let_Par into `decoded`, which is clamped
+// Mix draws each gene from Mommy or Daddy; Mutate draws it from the whole range between their two values; Morph
+// moves kid/127 of the way from Mommy to Daddy; "Chaos Gene" then draws ChaosGenes distinct positions of 1..100
+// again, each from Mommy or Daddy. The genes go through Let_Par into `decoded`, which is clamped
 // (bred Sounds stay in wave groups 0..24, keep Mommy's wave under "Protect Mom's Voice" and lose their pitch
 // semitone and fine unless "Daddy is an alcoholic" is checked) and packed. `decoded` keeps the kid, as the
 // window's decoded program does.

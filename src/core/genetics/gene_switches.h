@@ -17,7 +17,8 @@ inline constexpr int GeneBoxCount = 6;
 
 struct GeneSwitches {
   std::array<bool, SoundCount> SndInc{};  // "Exclude Sound 1".."4": the Sound is neither bred nor changed
-  bool RandomGene = false;                // "Chaos Gene": one more position drawn from a parent after breeding
+  bool RandomGene = false;                // "Chaos Gene": positions drawn again from a parent after breeding
+  int ChaosGenes = 1;                     // how many positions (1..100) "Chaos Gene" draws again
   std::array<bool, GeneBoxCount> Gene{};
 
   bool excluded(int sound) const { return SndInc[static_cast<std::size_t>(sound)]; }

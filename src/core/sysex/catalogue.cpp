@@ -145,5 +145,11 @@ ShortMessage noteOn(int channel, int note, int velocity) {
   return {static_cast<Byte>(0x90 | channel4(channel)), data7(note), data7(velocity)};
 }
 ShortMessage noteOff(int channel, int note) { return {static_cast<Byte>(0x80 | channel4(channel)), data7(note), 0}; }
+ShortMessage channelPressure(int channel, int value) {
+  return {static_cast<Byte>(0xD0 | channel4(channel)), data7(value), 0};
+}
+ShortMessage pitchBend(int channel, int value) {
+  return {static_cast<Byte>(0xE0 | channel4(channel)), 0, data7(value)};
+}
 
 }  // namespace pw

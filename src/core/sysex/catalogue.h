@@ -95,5 +95,8 @@ ShortMessage programChange(int channel, int program);
 ShortMessage controlChange(int channel, int controller, int value);
 ShortMessage noteOn(int channel, int note, int velocity);
 ShortMessage noteOff(int channel, int note);
+ShortMessage channelPressure(int channel, int value);
+// The 7-bit bend as the most significant byte, the least significant byte 0: 64 is the centre.
+ShortMessage pitchBend(int channel, int value);
 
 }  // namespace pw

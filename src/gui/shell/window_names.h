@@ -45,6 +45,7 @@ inline const QString WaveSelect = QStringLiteral("sndsel");
 inline const QString SampleNames = QStringLiteral("Voices");
 inline const QString DmEditor = QStringLiteral("DMedit");
 inline const QString DrumCalibration = QStringLiteral("DrmCal");
+inline const QString Trigger = QStringLiteral("Trig");
 
 // Mix, effects, global.
 inline const QString MixWindow = QStringLiteral("A_Mix");

@@ -17,9 +17,11 @@ using sound_sections::Pitch;
 using sound_sections::PitchEnvelope;
 using sound_sections::PitchLfo;
 
-// The row a control works with. The envelope delays hold 100 in the record, but the editor's arrows and sliders
-// stop at 99, as the instrument's own panel does.
-FieldRow editorRow(int field) {
+}  // namespace
+
+// The envelope delays hold 100 in the record, but the editors' arrows and sliders stop at 99, as the instrument's
+// own panel does.
+FieldRow soundEditorRow(int field) {
   FieldRow row = SoundField(field);
   if (field == envelopeFields(PitchEnvelope.firstField).delay ||
       field == envelopeFields(FilterEnvelope.firstField).delay ||
@@ -29,11 +31,13 @@ FieldRow editorRow(int field) {
   return row;
 }
 
+namespace {
+
 ControlSpec control(ControlKind kind, int field, const QString& caption, GridPlace place, Arrows arrows = Arrows::None,
                     CaptionPlace captionPlace = CaptionPlace::Above) {
   return {.kind = kind,
           .name = soundControlName(field),
-          .row = editorRow(field),
+          .row = soundEditorRow(field),
           .caption = caption,
           .arrows = arrows,
           .place = place,

@@ -21,6 +21,9 @@ struct SoundEditorSection {
 // The objectName of the control that edits a Sound field.
 QString soundControlName(int field);
 
+// The row an editor's control of a Sound field works with: the field's row, with the envelope delays stopping at 99.
+FieldRow soundEditorRow(int field);
+
 // The sections of the window, in their order on the screen.
 std::vector<SoundEditorSection> soundEditorSections();
 

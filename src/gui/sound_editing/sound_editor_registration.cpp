@@ -29,8 +29,9 @@ void openSoundEditor(Shell& shell, int sound) {
   Session& session = shell.session;
   session.state().CurrentSound = sound;
   if (session.program().isDrumKit(sound)) {
+    // A drum kit is edited in the drum master, which is asked to show this Sound.
     hideSoundEditors(shell.windows);
-    shell.windows.open(windows::DrumEditor);
+    shell.windows.open(windows::DrumMaster);
     return;
   }
   shell.windows.hideAll({windows::DrumVoice, windows::DrumGrid, windows::DrumMaster, windows::DrumEditor});

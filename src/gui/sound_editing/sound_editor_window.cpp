@@ -226,7 +226,7 @@ void SoundEditorWindow::Snd_Refresh() {
   session.state().CurrentSound = sound_;
   if (session.program().isDrumKit(sound_)) {
     hide();
-    if (shell_.windows.canOpen(windows::DrumEditor)) shell_.windows.open(windows::DrumEditor);
+    if (shell_.windows.canOpen(windows::DrumMaster)) shell_.windows.open(windows::DrumMaster);
     return;
   }
   fill();

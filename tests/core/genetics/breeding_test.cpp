@@ -160,6 +160,65 @@ TEST(Breeding, MixDrawsEachBredFieldFromTheSameSoundOfEitherParent) {
   EXPECT_GT(fromDaddy.size(), 100u);
 }
 
+// Mutate takes any value of the range between the parents, not only one of the two ends.
+TEST(Breeding, MutateDrawsEachBredFieldFromTheRangeBetweenTheParents) {
+  std::mt19937 rng(14);
+  const ProgramRecord mommy = stableProgram(rng);
+  const ProgramRecord daddy = stableProgram(rng);
+  SeededRandom random(12);
+  int strictlyBetween = 0;
+  for (const Offspring& kid : Family(packed(mommy), packed(daddy)).breed(BreedMethod::Mutate, withDetune(), random)) {
+    const ProgramRecord record = unpacked(kid.program);
+    // Wave group and wave are left out: the clamp limits a wave by the list of the group drawn beside it.
+    for (int s = 0; s < SoundCount; ++s)
+      for (int f = 3; f < SoundFieldCount; ++f) {
+        const int m = mommy.sound(s, f), d = daddy.sound(s, f), v = record.sound(s, f);
+        ASSERT_GE(v, std::min(m, d)) << "Sound " << s << " field " << f;
+        ASSERT_LE(v, std::max(m, d)) << "Sound " << s << " field " << f;
+        strictlyBetween += v != m && v != d;
+      }
+    for (int k = 0; k < ProgramNameLength; ++k) {
+      EXPECT_GE(record.NameCodes[k], std::min(mommy.NameCodes[k], daddy.NameCodes[k]));
+      EXPECT_LE(record.NameCodes[k], std::max(mommy.NameCodes[k], daddy.NameCodes[k]));
+    }
+  }
+  EXPECT_GT(strictlyBetween, 1000);
+}
+
+TEST(Breeding, MutateOfADrawReachesBothEnds) {
+  GenePool pool;
+  for (int s = 0; s < SoundCount; ++s) {
+    pool.Genes.of(GeneSlot::Mommy, s)[3] = 10;
+    pool.Genes.of(GeneSlot::Daddy, s)[3] = 13;
+  }
+  ProgramRecord decoded;
+  const GeneticsContext context{.tables = test::realTables(), .qsModel = 0};
+  const std::pair<double, int> cases[] = {{0.0, 10}, {0.2499, 10}, {0.25, 11}, {0.5, 12}, {0.75, 13}, {0.9999, 13}};
+  for (const auto& [r, expected] : cases) {
+    ScriptedRandom draws({r});
+    Breed_Kid(pool, 0, BreedMethod::Mutate, withDetune(), draws, context, decoded);
+    EXPECT_EQ(pool.Genes.at(0, 3, GeneSlot::Kid), expected) << r;
+  }
+}
+
+// "Chaos Gene" draws as many distinct positions of 1..100 again as it is asked to.
+TEST(Breeding, ChaosGeneDrawsThatManyDistinctPositions) {
+  GenePool pool;
+  for (int p = 1; p <= 100; ++p) pool.Genes.of(GeneSlot::Daddy, 0)[static_cast<std::size_t>(p)] = 1;
+  ProgramRecord decoded;
+  const GeneticsContext context{.tables = test::realTables(), .qsModel = 0};
+  for (int count : {1, 2, 17, 100, 250}) {
+    GeneSwitches chaos = withDetune();
+    chaos.RandomGene = true;
+    chaos.ChaosGenes = count;
+    ScriptedRandom allDaddy({0.9});  // Morph's kid 0 is Mommy; every redraw takes Daddy's 1
+    Breed_Kid(pool, 0, BreedMethod::Morph, chaos, allDaddy, context, decoded);
+    int changed = 0;
+    for (int p = 0; p < GenePositions; ++p) changed += pool.Genes.at(0, p, GeneSlot::Kid) != 0;
+    EXPECT_EQ(changed, std::min(count, 100)) << count;
+  }
+}
+
 TEST(Breeding, MorphRunsFromMommyToDaddy) {
   std::mt19937 rng(6);
   const ProgramRecord mommy = stableProgram(rng);

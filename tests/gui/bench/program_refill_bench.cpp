@@ -1,6 +1,6 @@
 // How long a received program takes to refill every open program window: the program panel, the program mixer
 // and whichever editors of the program are registered (the four sound editors, the three envelope windows, the
-// modulation window), all open. Prints figures; asserts nothing.
+// modulation window, the tracking generator), all open. Prints figures; asserts nothing.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   WindowRegistry& registry = main.registry();
   for (int sound = 0; sound < SoundCount; ++sound) registry.open(windows::editSoundCommand(sound));
   for (const QString& name : {windows::PitchEnvelope, windows::FilterEnvelope, windows::AmpEnvelope,
-                              windows::Modulation, windows::ProgramMixer}) {
+                              windows::Modulation, windows::TrackingGenerator, windows::ProgramMixer}) {
     registry.open(name);
   }
   QApplication::processEvents();

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "bank_pictures.h"
+#include "drum_wave_pictures.h"
+#include "organise_pictures.h"
+#include "library_pictures.h"
+#include "envelope_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/mouse_piano.h"
@@ -23,12 +27,16 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
+#include "drum_performance_pictures.h"
 #include "kit_gallery.h"
+#include "librarian_pictures.h"
 #include "program_pictures.h"
 #include "mix_fx_global_pictures.h"
+#include "mix_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
+#include "zone_loader_pictures.h"
 
 namespace pw::gui {
 
@@ -97,6 +105,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   settle(800);
   main.Select_Channel(2);
   settle(500);
+  stageMixWindowsForPictures(app);
+  settle(500);
   if (main.registry().canOpen(windows::MousePiano)) {
     main.Toggle_MousePiano();
   }
@@ -160,13 +170,21 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
+  stageOrganiseWindowsForPictures(app);
+  stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
+  shootEnvelopeWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   stageProgramWindowsForPictures(
       app, [&shooter](QWidget& widget, const char* name) { shooter.shoot(widget, QString::fromLatin1(name)); });
   shootEffectsPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
+  shootDrumAndWaveWindows(app, [&shooter](QWidget& window) { shooter.shoot(window); });
+  stageLibrarianWindowsForPictures(app);
+  stageDrumAndPerformanceWindowsForPictures(app);
+  shootZoneAndLoaderPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
-                           soundEditorWindowNames();
+                           soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
+                           soundEditorWindowNames() + envelopeWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;

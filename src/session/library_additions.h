@@ -1,0 +1,17 @@
+#pragma once
+// Adding a file to a library window's list of files from outside that window (the genetics saves, the seek
+// window): the file is listed when its kind fits the library and it is not listed yet.
+
+#include <filesystem>
+
+#include "core/files/library_file.h"
+
+namespace pw {
+
+class Session;
+
+// Appends `path` to the library's list file when the library takes the file (its name or its length) and the
+// list does not hold it yet (compared as text). True when the list now holds it.
+bool Add_ToLibraryList(Session& session, LibraryKind kind, const std::filesystem::path& path);
+
+}  // namespace pw
