@@ -277,7 +277,7 @@ bool DumpAllManager::Move_Slots(DumpKind kind, const std::vector<int>& slots, in
   return true;
 }
 
-bool DumpAllManager::Copy_FromBank(DumpKind listKind, DumpKind itemKind, int bank, const std::vector<int>& slots,
+bool DumpAllManager::Copy_FromBank(DumpKind listKind, DumpKind itemKind, Bank bank, const std::vector<int>& slots,
                                    int target) {
   const std::string caption = listCaption(listKind);
   if (itemKind != listKind)

@@ -59,7 +59,7 @@ class DumpAllManager {
   // the list from `target` on. A drop that does not fit (another kind, an empty list, past the bank's end) is
   // refused with the reason and nothing changes.
   bool Move_Slots(DumpKind kind, const std::vector<int>& slots, int target);
-  bool Copy_FromBank(DumpKind listKind, DumpKind itemKind, int bank, const std::vector<int>& slots, int target);
+  bool Copy_FromBank(DumpKind listKind, DumpKind itemKind, Bank bank, const std::vector<int>& slots, int target);
 
   // ---- Saving and sending.
   bool Save_DumpAllFile();

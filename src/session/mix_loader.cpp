@@ -158,7 +158,7 @@ Bytes MixLoader::Build_MixWithPrograms() {
       const LoaderRow& row = rows[static_cast<std::size_t>(c)];
       if (!row.include) continue;
       mix.Channels[static_cast<std::size_t>(c)][MixParam::Program] = static_cast<std::int16_t>(row.destination);
-      mix.Channels[static_cast<std::size_t>(c)][MixParam::Bank] = static_cast<std::int16_t>(UserBank);
+      mix.Channels[static_cast<std::size_t>(c)][MixParam::Bank] = static_cast<std::int16_t>(UserBank.number());
     }
     state.MixBuffer = Pack_Mix(mix);
   }
@@ -249,7 +249,7 @@ void MixLoader::Refresh_Destinations() {
   for (int c = 0; c < Rows; ++c) {
     const MixChannelRow& channel = mix.Channels[static_cast<std::size_t>(c)];
     LoaderRow& row = rows[static_cast<std::size_t>(c)];
-    row.include = channel[MixParam::Bank] == UserBank;
+    row.include = channel[MixParam::Bank] == UserBank.number();
     row.destination = std::clamp(static_cast<int>(channel[MixParam::Program]), 0, static_cast<int>(ProgramSlots) - 1);
   }
 }
@@ -279,7 +279,7 @@ std::string MixLoader::rowStatus(int row) const {
 
 std::string MixLoader::originText(int row) const {
   const MixChannelRow& channel = session_.mix().Channels[static_cast<std::size_t>(row)];
-  const int bank = channel[MixParam::Bank];
+  const Bank bank{channel[MixParam::Bank]};
   const int program = channel[MixParam::Program];
   return " Channel: " + std::to_string(row + 1) + " - original Program Location: " + session_.models().bankLabel(bank) +
          ":" + slotText(program) + "  " + session_.banks().BankProgramNames(program & 0x7F, bank);
@@ -287,7 +287,7 @@ std::string MixLoader::originText(int row) const {
 
 void MixLoader::Start_Receive() {
   receiving_ = true;
-  session_.Receive_Bank(99, 0);
+  session_.Receive_Bank(99, UserBank);
 }
 
 void MixLoader::Receive_Finished() {

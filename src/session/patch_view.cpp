@@ -47,7 +47,7 @@ void PatchView::Displ_PrintGrid(const std::string& title, const std::vector<Prin
   ini_.clear();
 }
 
-void PatchView::Displ_PrintList(int bank, const std::string& title, const std::vector<PrintRow>& rows) {
+void PatchView::Displ_PrintList(Bank bank, const std::string& title, const std::vector<PrintRow>& rows) {
   title_ = title;
   text_ = Build_PrintText(title, rows);
   ini_ = Build_InstrumentDefinition(bank, title, rows);
@@ -56,7 +56,7 @@ void PatchView::Displ_PrintList(int bank, const std::string& title, const std::v
 void PatchView::Show_CurrentBank() {
   const AppState& state = session_.state();
   const bool mixes = state.mixMode();
-  const int bank = mixes ? state.MixBank : state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)];
+  const Bank bank = mixes ? state.MixBank : state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)];
   session_.Open_BankCache(bank);
   const BankTables& banks = session_.banks();
   std::vector<std::string> names;

@@ -32,7 +32,7 @@ class PatchView {
   // A library's list: the title, an empty line, then per row its two columns with a blank between.
   void Displ_PrintGrid(const std::string& title, const std::vector<PrintRow>& rows);
   // A bank's list, and its INI text.
-  void Displ_PrintList(int bank, const std::string& title, const std::vector<PrintRow>& rows);
+  void Displ_PrintList(Bank bank, const std::string& title, const std::vector<PrintRow>& rows);
   // The main window's "Patch View and Print": the program bank of the current channel in Program mode, the mix
   // bank in Mix mode, as the bank tables hold them.
   void Show_CurrentBank();

@@ -167,7 +167,7 @@ void BanksSelectTest::clickingSlotFiveOfPresetTwoPlaysThatProgram() {
   BankSelectWindow* window = openWindow(program, windows::ProgramSelect);
   QCOMPARE(window->windowTitle(), QStringLiteral("Program Banks"));
   clickTab(window, 2);
-  QCOMPARE(window->shownBank(), 2);
+  QCOMPARE(window->shownBank(), Bank(2));
   const QString factoryName = qText(program.session().banks().BankProgramNames(5, Bank(2)));
   QCOMPARE(window->grid()->rows()->rowAt(5).name, factoryName);
   QTRY_VERIFY(!window->select().guardRunning());

@@ -123,7 +123,7 @@ void MixEditingTest::showsEveryColumnOfTheMix() {
   QCOMPARE(cell("C_MixPar_1_3")->text(), QStringLiteral("<>"));
   QCOMPARE(cell("C_MixPar_4_0")->text(), QStringLiteral("=="));
   QCOMPARE(cell("Mixkbd_0")->text(), QStringLiteral("C 0 <> G 8"));
-  QCOMPARE(cell("BnList_1")->text(), QString::fromStdString(session.models().bankLabel(2)));
+  QCOMPARE(cell("BnList_1")->text(), QString::fromStdString(session.models().bankLabel(Bank(2))));
   const QString name = QString::fromStdString(session.state().ProgramNames[2]);
   QCOMPARE(cell("C_MixPrg_2")->text(), QStringLiteral("014 ") + name);
   QVERIFY(!name.isEmpty());

@@ -171,7 +171,7 @@ class OrganiseDumpAllTest : public StartedAppSuite {
     window->dropItems(bankWindow->grid(), DumpKind::Program, {5, 6, 7}, 126);
     QCOMPARE(linesOf(window->list(DumpKind::Program)), programs);
     window->dropItems(bankWindow->grid(), DumpKind::Program, {5, 6}, 126);
-    QCOMPARE(window->manager().slots(DumpKind::Program)[127], session.banks().BankPrograms(6, 1));
+    QCOMPARE(window->manager().slots(DumpKind::Program)[127], session.banks().BankPrograms(6, Bank(1)));
     QCOMPARE(window->list(DumpKind::Program)->rows()->rowAt(127).name,
              QString::fromStdString(Program_Name(session.banks().BankPrograms(6, 1))));
   }

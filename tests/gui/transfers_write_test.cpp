@@ -92,7 +92,7 @@ void TransfersWriteTest::inMixModeTheChannelThenPlaysTheWrittenProgram() {
   QCOMPARE(Program_Name(program->vqs().userMemory().programs[9]), std::string("Channel 3 "));
   QCOMPARE(program->state().ChannelMark[2], std::string("UB"));
   const auto& channel = program->session().mix().Channels[2];
-  QCOMPARE(int(channel[MixParam::Bank]), UserBank);
+  QCOMPARE(channel.bank(), UserBank);
   QCOMPARE(int(channel[MixParam::Program]), 9);
 }
 

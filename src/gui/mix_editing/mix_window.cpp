@@ -307,7 +307,7 @@ void MixWindow::showRow(int channel) {
   const MixChannelRow& values = session.mix().Channels[c];
   Row& r = rows_[c];
   const std::string& mark = state.ChannelMark[c];
-  r.bank->setText(qText(mark.empty() ? session.models().bankLabel(values[MixParam::Bank]) : mark));
+  r.bank->setText(qText(mark.empty() ? session.models().bankLabel(Bank(values[MixParam::Bank])) : mark));
   r.program->setText(mixProgramText(values[MixParam::Program], state.ProgramNames[c]));
   r.volume->setText(mixCellText(MixParam::Volume, values[MixParam::Volume]));
   r.fxLevel->setText(mixCellText(MixParam::FxLevel, values[MixParam::FxLevel]));

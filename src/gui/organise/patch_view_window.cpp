@@ -124,7 +124,7 @@ void PatchViewWindow::Displ_PrintGrid(const QString& title, const std::vector<Pr
   show();
 }
 
-void PatchViewWindow::Displ_PrintList(int bank, const std::string& title, const std::vector<PrintRow>& rows) {
+void PatchViewWindow::Displ_PrintList(Bank bank, const std::string& title, const std::vector<PrintRow>& rows) {
   view_->Displ_PrintList(bank, title, rows);
   showText();
   show();

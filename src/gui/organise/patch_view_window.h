@@ -31,7 +31,7 @@ class PatchViewWindow final : public QWidget {
 
   // What the library windows and the main window call.
   void Displ_PrintGrid(const QString& title, const std::vector<PrintRow>& rows);
-  void Displ_PrintList(int bank, const std::string& title, const std::vector<PrintRow>& rows);
+  void Displ_PrintList(Bank bank, const std::string& title, const std::vector<PrintRow>& rows);
   void Show_CurrentBank();
   // Prints the text box as shown, in its font; false when no printer or file was at hand.
   bool Print();

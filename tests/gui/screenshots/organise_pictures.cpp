@@ -23,7 +23,7 @@ namespace pw::gui {
 
 namespace {
 
-constexpr int FactoryBank = 1;
+constexpr Bank FactoryBank{1};
 
 // Items named after the first preset bank's factory names, so the lists read like a real bank.
 std::vector<Bytes> factoryNamed(const BankTables& banks, DumpKind kind) {
