@@ -300,7 +300,7 @@ bool DumpAllManager::Copy_FromBank(DumpKind listKind, DumpKind itemKind, Bank ba
     const Bytes& item = s >= 0 && static_cast<std::size_t>(s) < source.size() ? source[static_cast<std::size_t>(s)]
                                                                                 : empty;
     if (auto why = whyNotDumpOfKind(itemKind, item))
-      return refuse("Slot " + dumpAllSlotLabel(s) + " of bank " + std::to_string(bank) + " is not taken: " + *why);
+      return refuse("Slot " + dumpAllSlotLabel(s) + " of bank " + to_string(bank) + " is not taken: " + *why);
     items.push_back(item);
   }
   for (std::size_t i = 0; i < items.size(); ++i) list.slots[static_cast<std::size_t>(first) + i] = items[i];

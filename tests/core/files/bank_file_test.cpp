@@ -81,7 +81,7 @@ TEST(BankFile, ABankSyxLoadsIntoTheBankAndItsCache) {
   ASSERT_TRUE(Load_ProgramBankFile(tables, dir / "progs.syx", Bank(7)));
   ASSERT_TRUE(Load_EffectsBankFile(tables, dir / "fx.bfx", Bank(7)));
   ASSERT_TRUE(Load_MixBankFile(tables, dir / "mixes.qbm", Bank(7)));
-  expectBank(tables, 7, b);
+  expectBank(tables, Bank(7), b);
   EXPECT_EQ(test::fileBytes(tables.cacheFile(Bank(7))), b.ours());
 }
 
@@ -93,12 +93,12 @@ TEST(BankFile, DumpAllFilesLoadAllThreeWhateverTheBlockOrder) {
   for (const char* name : {"ours._qs", "theirs.syx"}) {
     BankTables tables(dir / name += ".cache");
     ASSERT_TRUE(Load_AllBanksFile(tables, dir / name, Bank(0))) << name;
-    expectBank(tables, 0, b);
+    expectBank(tables, Bank(0), b);
     BankTables one(dir / name += ".one");
     ASSERT_TRUE(Load_MixBankFile(one, dir / name, Bank(5)));
     ASSERT_TRUE(Load_EffectsBankFile(one, dir / name, Bank(5)));
     ASSERT_TRUE(Load_ProgramBankFile(one, dir / name, Bank(5)));
-    expectBank(one, 5, b);
+    expectBank(one, Bank(5), b);
   }
 }
 
@@ -110,7 +110,7 @@ TEST(BankFile, EditDumpsAndMixedOpcodesStillLoadByPosition) {
   test::writeFile(dir / "all._qs", b.ours());
   BankTables tables(dir);
   ASSERT_TRUE(Load_AllBanksFile(tables, dir / "all._qs", Bank(0)));
-  expectBank(tables, 0, b);
+  expectBank(tables, Bank(0), b);
 }
 
 TEST(BankFile, MalformedFilesAreRefusedAndChangeNothing) {

@@ -118,10 +118,10 @@ TEST(MidnamDocument, NamedBanksSkipBlankBanks) {
   names[20] = {"Last"};
   const auto banks = namedBanks(names, tables);
   ASSERT_EQ(banks.size(), 2u);
-  EXPECT_EQ(banks[0].bank, 6);
+  EXPECT_EQ(banks[0].bank, Bank(6));
   EXPECT_EQ(banks[0].label, "L6");
   EXPECT_EQ(banks[0].names, names[6]);
-  EXPECT_EQ(banks[1].bank, 20);
+  EXPECT_EQ(banks[1].bank, Bank(20));
 }
 
 }  // namespace
