@@ -117,7 +117,7 @@ SeekWindow::SeekWindow(Shell shell, QWidget* parent) : QDialog(parent), shell_(s
   skippedCaption_->setObjectName(QStringLiteral("lstSkipped_caption"));
   skipped_ = new QListWidget(resultsPane);
   skipped_->setObjectName(QStringLiteral("lstSkipped"));
-  skipped_->setAccessibleName(QStringLiteral("Folders skipped"));
+  skipped_->setAccessibleName(QStringLiteral("Folders skipped (cannot be read):"));
   skippedCaption_->setBuddy(skipped_);
   skipped_->setMaximumHeight(6 * skipped_->fontMetrics().height());
   auto* countRow = new QHBoxLayout;

@@ -97,7 +97,7 @@ WaveSelectWindow::WaveSelectWindow(const Shell& shell, QWidget* parent) : QWidge
   enables->addWidget(restore);
   enables->addWidget(close);
 
-  auto* groupCaption = new QLabel(QStringLiteral("&Group"), this);
+  auto* groupCaption = new QLabel(QStringLiteral("Wave &Group"), this);
   groupCaption->setBuddy(groups_);
   auto* waveCaption = new QLabel(QStringLiteral("&Wave"), this);
   waveCaption->setBuddy(waves_);

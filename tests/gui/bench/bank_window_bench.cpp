@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   int bank = 0;
   const double tab = timed([&] {
     bank = bank == 1 ? 2 : 1;
-    window->Show_Bank(bank);
+    window->Show_Bank(pw::Bank(bank));
     window->grid()->repaint();
   });
   const double sounds = timed([&] { window->Set_Display(1); });

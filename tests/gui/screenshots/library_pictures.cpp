@@ -34,7 +34,7 @@ QString writeFile(const QDir& folder, const QString& name, const Bytes& content)
 }
 
 // `count` programs of a preset bank, each named as the factory names it.
-Bytes presetPrograms(BankTables& banks, int bank, int first, int count) {
+Bytes presetPrograms(BankTables& banks, Bank bank, int first, int count) {
   (void)banks.Open_BankCache(bank);
   Bytes file;
   for (int slot = first; slot < first + count; ++slot) {
@@ -45,7 +45,7 @@ Bytes presetPrograms(BankTables& banks, int bank, int first, int count) {
   return file;
 }
 
-Bytes presetMixes(BankTables& banks, int bank, int count) {
+Bytes presetMixes(BankTables& banks, Bank bank, int count) {
   (void)banks.Open_BankCache(bank);
   Bytes file;
   for (int slot = 0; slot < count; ++slot) {
@@ -74,17 +74,17 @@ void stageLibraryWindowsForPictures(Application& app) {
   WindowRegistry& registry = app.mainWindow().registry();
 
   showFirstFile(registry, windows::ProgramLibrary,
-                {writeFile(folder, QStringLiteral("Preset 1 Favourites.qlp"), presetPrograms(banks, 1, 0, 40)),
-                 writeFile(folder, QStringLiteral("Preset 2 Pads.qlp"), presetPrograms(banks, 2, 20, 30)),
-                 writeFile(folder, QStringLiteral("Preset 3 Basses.qlp"), presetPrograms(banks, 3, 40, 25))});
+                {writeFile(folder, QStringLiteral("Preset 1 Favourites.qlp"), presetPrograms(banks, Bank(1), 0, 40)),
+                 writeFile(folder, QStringLiteral("Preset 2 Pads.qlp"), presetPrograms(banks, Bank(2), 20, 30)),
+                 writeFile(folder, QStringLiteral("Preset 3 Basses.qlp"), presetPrograms(banks, Bank(3), 40, 25))});
   showFirstFile(registry, windows::MixLibrary,
-                {writeFile(folder, QStringLiteral("Preset Mixes.qlm"), presetMixes(banks, 1, 40)),
-                 writeFile(folder, QStringLiteral("Song Mixes.qlm"), presetMixes(banks, 2, 12))});
+                {writeFile(folder, QStringLiteral("Preset Mixes.qlm"), presetMixes(banks, Bank(1), 40)),
+                 writeFile(folder, QStringLiteral("Song Mixes.qlm"), presetMixes(banks, Bank(2), 12))});
 
   Bytes effects;
   for (int slot = 0; slot < 24; ++slot) {
     const std::string description =
-        "Reverb for " + withoutTrailingSpaces(banks.BankProgramNames(slot, 1)) + " (preset 1, " + std::to_string(slot) + ")";
+        "Reverb for " + withoutTrailingSpaces(banks.BankProgramNames(slot, Bank(1))) + " (preset 1, " + std::to_string(slot) + ")";
     append(effects, effectsLibraryRecord(description, DefaultEffectsDump()));
   }
   showFirstFile(registry, windows::EffectsLibrary,

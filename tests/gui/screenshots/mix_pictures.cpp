@@ -40,7 +40,7 @@ constexpr std::array<int, 6> SetupChannels{0, 1, 2, 3, 4, 9};
 void stageMixWindowsForPictures(Application& app) {
   Session& session = app.session();
   MixRecord mix = session.mix();
-  const std::string name = session.models().presetMixName(1, 0);
+  const std::string name = session.models().presetMixName(Bank(1), 0);
   if (!name.empty()) {
     mix.Name = name;
     mix.Name.resize(MixNameLength, ' ');

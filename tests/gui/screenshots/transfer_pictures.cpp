@@ -37,7 +37,7 @@ void waitUntil(const std::function<bool()>& done, int milliseconds) {
 // The user bank carries the names of the first preset bank, as a user bank full of sounds would.
 void nameTheUserBank(BankTables& banks) {
   (void)banks.Open_BankCache(UserBank);
-  constexpr int NamesFrom = 1;
+  constexpr Bank NamesFrom{1};
   for (int slot = 0; slot < int(ProgramSlots); ++slot) {
     Bytes program = banks.BankPrograms(slot, UserBank);
     Rename_Program(banks.BankProgramNames(slot, NamesFrom), program);
