@@ -30,7 +30,7 @@ std::size_t itemsOfPool(int poolKind) {
   return poolKind == PoolMixWithPrograms ? 18 : bankSlotCount(kindOfPool(poolKind));
 }
 
-void checkBank(const BankTables& banks, int bank) {
+void checkBank(const BankTables& banks, Bank bank) {
   const BankSlots slots = banks.slots(bank);
   for (DumpKind kind : {DumpKind::Program, DumpKind::Mix, DumpKind::Effects})
     for (const Bytes& slot : slots.of(kind)) check(slot.empty() || !whyNotDumpOfKind(kind, slot));
@@ -87,7 +87,7 @@ struct AcceptedItems {
   }
 
   // A bank the pool finished holds every item it took.
-  void checkStored(const BankTables& banks, int poolKind, int bank) const {
+  void checkStored(const BankTables& banks, int poolKind, Bank bank) const {
     const BankSlots slots = banks.slots(bank);
     const auto& stored = slots.of(kindOfPool(poolKind));
     for (std::size_t s = 0; s < items.size(); ++s) check(items[s].empty() || stored[s] == items[s]);
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   constexpr std::array<int, 5> Whats{ReceivePrograms, ReceiveMixes, ReceiveEffects, ReceiveAllBanks, ReceiveCurrentMix};
   const int what = in.PickValueInArray(Whats);
-  const int bank = in.ConsumeIntegralInRange(0, 20);
+  const Bank bank{in.ConsumeIntegralInRange(0, 20)};
   state.EditMode = in.ConsumeBool() ? QsMode::Mix : QsMode::Program;
   state.Windows.MixLoaderOpen = in.ConsumeBool();
   if (in.ConsumeBool()) {
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           message = fuzz::fuzzedMessage(in);
         }
         const int kindBefore = pool.PoolKind;
-        const int bankBefore = pool.PoolBank;
+        const Bank bankBefore = pool.PoolBank;
         state.Link.LastReceived = message;  // as the intake hands it over
         if (state.Link.ReceiveToPool) {
           accepted.take(pool, message);
