@@ -63,6 +63,7 @@ void stageMixWindowsForPictures(Application& app) {
   }
   mix.Channels[9][MixParam::FxBus] = 1;
   session.Load_IntoEditBuffer(Pack_Mix(mix));
+  session.Name_MixChannels();  // the staging runs in Program mode, where a loaded mix leaves the names alone
   session.Select_Channel(1);
   WindowRegistry& windows = app.mainWindow().registry();
   if (auto* gang = windows.windowAs<MixAllChannelsWindow>(windows::MixAllChannels)) {

@@ -181,6 +181,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageLibrarianWindowsForPictures(app);
   stageDrumAndPerformanceWindowsForPictures(app);
   shootZoneAndLoaderPictures(app, [&shooter](QWidget& window, const QString& name) { shooter.shoot(window, name); });
+  // The Mix Loader's unit replaced the mix: the mix windows below show the factory-named mix again.
+  stageMixWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
                            soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
