@@ -26,8 +26,9 @@ void stageGenetics(WindowRegistry& windows) {
   auto* genetics = windows.windowAs<GeneticsWindow>(windows::Genetics);
   if (genetics == nullptr) return;
   genetics->show();
-  // Two of the real programs the bank pictures put into the user bank.
-  for (const auto& [which, row] : {std::pair{GeneticsList::Mommy, 2}, std::pair{GeneticsList::Daddy, 5}}) {
+  // Two factory-named programs of the user bank (the slots before them hold the sound editor pictures' captures,
+  // whose names test the edges of the character set).
+  for (const auto& [which, row] : {std::pair{GeneticsList::Mommy, 19}, std::pair{GeneticsList::Daddy, 22}}) {
     genetics->listOf(which)->setCurrentRow(row);
     genetics->lab().Pick(which, static_cast<std::size_t>(row));
   }
