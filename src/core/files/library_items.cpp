@@ -79,8 +79,7 @@ void insertLibraryBlock(std::vector<Bytes>& items, std::size_t at, const std::ve
 
 void removeLibraryRows(std::vector<Bytes>& items, std::vector<int> rows) {
   std::ranges::sort(rows, std::greater<>());
-  const auto repeats = std::ranges::unique(rows);
-  rows.erase(repeats.begin(), repeats.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   for (const int row : rows) {
     if (row >= 0 && static_cast<std::size_t>(row) < items.size()) items.erase(items.begin() + row);
   }
