@@ -166,14 +166,14 @@ class OrganiseDumpAllTest : public StartedAppSuite {
     // From the program bank window's preset bank 1, two items onto slots 126 and 127; three would not fit.
     auto* bankWindow = qobject_cast<BankSelectWindow*>(program->windows().show(windows::ProgramSelect));
     QVERIFY(bankWindow != nullptr);
-    bankWindow->Show_Bank(1);
+    bankWindow->Show_Bank(Bank(1));
     const QStringList programs = linesOf(window->list(DumpKind::Program));
     window->dropItems(bankWindow->grid(), DumpKind::Program, {5, 6, 7}, 126);
     QCOMPARE(linesOf(window->list(DumpKind::Program)), programs);
     window->dropItems(bankWindow->grid(), DumpKind::Program, {5, 6}, 126);
     QCOMPARE(window->manager().slots(DumpKind::Program)[127], session.banks().BankPrograms(6, Bank(1)));
     QCOMPARE(window->list(DumpKind::Program)->rows()->rowAt(127).name,
-             QString::fromStdString(Program_Name(session.banks().BankPrograms(6, 1))));
+             QString::fromStdString(Program_Name(session.banks().BankPrograms(6, Bank(1)))));
   }
 
   void theCommandLineFileOpensTheManager() {
