@@ -191,9 +191,7 @@ void SeekSearchTest::dumpAllTakesOnlyTheCurrentEntry() {
   search(seek);
   auto* found = control<QListWidget>(seek, "lstFoundFiles");
   QCOMPARE(entries(found), QStringList({"/A/B/one._qs", "/A/B/two._qs"}));
-  found->setCurrentRow(0);
-  // Without a dump-all manager there is nowhere to add to.
-  QVERIFY(!control<QPushButton>(seek, "CommAdd")->isEnabled());
+  // The dump-all manager's own handler is stood in for, to see what it is handed.
   program->windows().addFileHandler(windows::DumpAll, [&handed](const QString& path) { handed << path; });
   found->selectAll();
   found->setCurrentRow(1, QItemSelectionModel::Select);

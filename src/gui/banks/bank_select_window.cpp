@@ -45,6 +45,12 @@ QString windowName(DumpKind kind) {
   }
 }
 
+}  // namespace
+
+QString BankSelectWindow::gridName(DumpKind kind) { return windowName(kind) + QStringLiteral("_Grid1"); }
+
+namespace {
+
 QAction* addMenuAction(QMenu* menu, const QString& text, const char* name, const QKeySequence& keys = {}) {
   QAction* action = menu->addAction(text);
   action->setObjectName(QString::fromLatin1(name));
@@ -77,11 +83,14 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
   tabs_->setUsesScrollButtons(true);
   tabs_->setDrawBase(false);
   grid_ = new BankGrid(this);
-  grid_->setGridName(QStringLiteral("Grid1"));
+  // The grid's name travels with its drags: one name per window, so the dump-all manager knows the bank's kind.
+  grid_->setGridName(gridName(kind));
   grid_->setAccessibleName(QStringLiteral("Bank slots"));
   grid_->setSortable(false);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setDragDropMode(QAbstractItemView::DropOnly);
+  // Slots are dragged out (to the dump-all manager) as a range; files are dropped in.
+  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  grid_->setDragDropMode(QAbstractItemView::DragDrop);
+  grid_->setDefaultDropAction(Qt::CopyAction);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->rows()->setHeaders(QStringLiteral("No."), QStringLiteral("Name"));
   filter_ = new GridFilterBox(grid_, this);

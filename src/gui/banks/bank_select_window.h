@@ -34,6 +34,9 @@ class BankSelectWindow final : public QWidget {
   BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent = nullptr);
   ~BankSelectWindow() override;
 
+  // The name the window's grid gives its drags.
+  static QString gridName(DumpKind kind);
+
   BankSelect& select() { return *select_; }
   BankVerify& verify() { return *verify_; }
   BankGrid* grid() const { return grid_; }

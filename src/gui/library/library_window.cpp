@@ -18,6 +18,7 @@
 #include "core/files/library_items.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
+#include "gui/seek/seek_windows.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
@@ -31,6 +32,15 @@ namespace pw::gui {
 namespace {
 
 constexpr int QuarterInch = 24;  // at 96 dots per inch
+
+SeekKind seekKindOf(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::Mixes: return SeekKind::Mixes;
+    case LibraryKind::Effects: return SeekKind::Effects;
+    case LibraryKind::Sounds: return SeekKind::Sounds;
+    default: return SeekKind::Programs;
+  }
+}
 constexpr int SmallestListHeight = 3 * QuarterInch;
 
 QRect& rememberedGeometry() {
@@ -225,7 +235,7 @@ void LibraryWindow::buildFileMenu() {
   connect(saveAs_, &QAction::triggered, this, &LibraryWindow::Save_As);
   menu->addSeparator();
   QAction* search = addMenuAction(menu, QStringLiteral("&Search..."), "mnuSearch");
-  connect(search, &QAction::triggered, this, [this] { shell_.windows.open(windows::Seek); });
+  connect(search, &QAction::triggered, this, [this] { openSeek(shell_, seekKindOf(kind_)); });
   QAction* patchView = addMenuAction(menu, QStringLiteral("Patch &View"), "mnuPatchView", QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(patchView, &QAction::triggered, this, [this] { shell_.windows.open(windows::PatchView); });
   menu->addSeparator();

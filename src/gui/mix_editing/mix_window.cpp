@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -391,6 +392,19 @@ QMenu* MixWindow::channelMenu() {
 void MixWindow::showEvent(QShowEvent* event) {
   showRows();
   QFrame::showEvent(event);
+}
+
+bool MixWindow::event(QEvent* event) {
+  // The mix window lives inside the main window: the main window's activation reaches it as its own.
+  if (event->type() == QEvent::WindowActivate && isVisible()) activated();
+  return QFrame::event(event);
+}
+
+void MixWindow::activated() {
+  // A program or mix picked in a bank window for one channel is done with once the table is back in use; the
+  // effects bank window serves the whole mix and stays in front of it.
+  shell_.windows.hideAll({windows::ProgramSelect, windows::MixSelect});
+  if (shell_.windows.isShown(windows::EffectsSelect)) shell_.windows.existing(windows::EffectsSelect)->raise();
 }
 
 }  // namespace pw::gui

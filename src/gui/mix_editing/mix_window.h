@@ -4,7 +4,8 @@
 // menus (`parmix`); the volume, effect-level and semitone cells open "MIX Parameters" for the channel (the right
 // button "Mix - All Channels" on that field); the program cells choose the channel and offer the channel menu
 // (`mselmix`: copy, paste, initialise). Values a received mix holds out of range are shown and kept clamped,
-// without sending.
+// without sending. Coming back to the mix window puts the program and mix bank windows away and brings the
+// effects bank window, which serves the whole mix, to the front.
 
 #include <QFrame>
 #include <array>
@@ -43,6 +44,7 @@ class MixWindow final : public QFrame {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Row {
@@ -68,6 +70,7 @@ class MixWindow final : public QFrame {
   void openAllChannels(int channel, int entry);
   void sendFlag(int channel, int param, int value, bool selects);
   void chooseFxChannel(int index);
+  void activated();
 
   Shell shell_;
   std::array<Row, 16> rows_{};

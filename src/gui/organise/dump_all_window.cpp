@@ -11,10 +11,12 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "gui/app/qt_user_interface.h"
 #include "gui/banks/bank_select_window.h"
 #include "gui/performance/note_input.h"
+#include "gui/seek/seek_windows.h"
 #include "gui/shell/toolbar_icons.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
@@ -90,8 +92,9 @@ DumpAllWindow::DumpAllWindow(Shell shell, QWidget* parent)
       run([&] { manager_->Drop_File(kind, files.first().toLocalFile().toStdString()); });
     });
     connect(grid->rows(), &BankGridModel::itemsDropped, this,
-            [this, kind](const QString&, const QList<int>& items, int target) {
-              dropItems(qobject_cast<QWidget*>(dropSource_.data()), kind, items, target);
+            [this, kind](const QString& source, const QList<int>& items, int target) {
+              QObject* dragged = std::exchange(dropSource_, nullptr);
+              dropItems(dragged != nullptr ? qobject_cast<QWidget*>(dragged) : gridNamed(source), kind, items, target);
             });
     shell_.noteInput.attach(grid);
   }
@@ -141,7 +144,7 @@ void DumpAllWindow::buildMenus() {
   file->addSeparator();
   QAction* exit = addItem(file, QStringLiteral("E&xit                     Esc"), QStringLiteral("mnuExit"));
   connect(open, &QAction::triggered, this, [this] { run([this] { manager_->Open_DumpAllFile(); }); });
-  connect(search, &QAction::triggered, this, [this] { shell_.windows.open(windows::Seek); });
+  connect(search, &QAction::triggered, this, [this] { openSeek(shell_, SeekKind::DumpAll); });
   connect(saveAll_, &QAction::triggered, this, [this] { manager_->Save_DumpAllFile(); });
   connect(user, &QAction::triggered, this, [this] { run([this] { manager_->Load_FromUserBanks(); }); });
   connect(sendAll_, &QAction::triggered, this, [this] { manager_->Send_DumpAll(); });
@@ -232,6 +235,19 @@ void DumpAllWindow::dropItems(QWidget* sourceGrid, DumpKind list, const QList<in
   auto* bankWindow = sourceGrid != nullptr ? qobject_cast<BankSelectWindow*>(sourceGrid->window()) : nullptr;
   if (bankWindow == nullptr) return;
   run([&] { manager_->Copy_FromBank(list, bankWindow->select().kind(), bankWindow->shownBank(), slots, target); });
+}
+
+QWidget* DumpAllWindow::gridNamed(const QString& name) const {
+  // A drop that does not say which widget it came from (another process's drag) is known by the grid name it
+  // carries: one of these lists first, then the bank windows.
+  for (const DumpKind kind : ListKinds) {
+    if (list(kind)->objectName() == name) return list(kind);
+  }
+  for (const QString& window : {windows::ProgramSelect, windows::MixSelect, windows::EffectsSelect}) {
+    auto* bankWindow = qobject_cast<BankSelectWindow*>(shell_.windows.existing(window));
+    if (bankWindow != nullptr && bankWindow->grid()->objectName() == name) return bankWindow->grid();
+  }
+  return nullptr;
 }
 
 void DumpAllWindow::PRE_LOAD_ALL(const QString& path) {

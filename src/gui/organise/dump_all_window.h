@@ -50,6 +50,7 @@ class DumpAllWindow final : public QWidget {
   void buildToolBar();
   void fillList(DumpKind kind);
   void refreshEnabling();
+  QWidget* gridNamed(const QString& name) const;
   template <typename Op>
   void run(Op op);
 
