@@ -19,7 +19,7 @@ Bytes unitMix() {
   Decode_Mix(DefaultMixDump(), mix);
   for (int c = 0; c < 16; ++c) {
     MixChannelRow& row = mix.Channels[static_cast<std::size_t>(c)];
-    row[MixParam::Bank] = static_cast<std::int16_t>(c % 2 == 0 ? UserBank : 1);  // odd channels play presets
+    row[MixParam::Bank] = static_cast<std::int16_t>(c % 2 == 0 ? UserBank.number() : 1);  // odd channels play presets
     row[MixParam::Program] = static_cast<std::int16_t>(20 + c);
   }
   mix.FxChannel = 2;
@@ -122,7 +122,7 @@ TEST_F(MixLoaderTest, WritingWithOnlyChannel3TickedWritesThatProgram) {
   MixRecord written;
   Decode_Mix(after.mixes[12], written);
   EXPECT_EQ(written.Channels[2][MixParam::Program], 90);
-  EXPECT_EQ(written.Channels[2][MixParam::Bank], UserBank);
+  EXPECT_EQ(written.Channels[2][MixParam::Bank], UserBank.number());
   EXPECT_EQ(written.Channels[3][MixParam::Bank], 1);
   const Bytes effects = sampleUnit().effects;
   EXPECT_EQ(Bytes(after.effects[90].begin() + 7, after.effects[90].end()), Bytes(effects.begin() + 7, effects.end()));

@@ -233,7 +233,7 @@ TEST(BankSave, ADumpAllSavedByUsLoadsAllThree) {
   BankTables target(dir / "target");
   ASSERT_TRUE(Load_AllBanksFile(target, dir / "all._qs", Bank(6)));
   EXPECT_EQ(target.BankProgramNames(77, Bank(6)), "Src77     ");
-  EXPECT_EQ(target.BankPrograms(77, Bank(6))[6], Bank(77));
+  EXPECT_EQ(target.BankPrograms(77, Bank(6))[6], 77);
   EXPECT_EQ(target.BankMixNames(99, Bank(6)), "Mx99      ");
   EXPECT_EQ(target.BankEffects(5, Bank(6))[5], 0x06);
 
