@@ -244,6 +244,7 @@ void DrumEditingTest::pasteSendsTheToneInOneRunAndKeepsKeyAndRange() {
 void DrumEditingTest::initialiseClearsTheToneAndUndoBringsItBack() {
   Master* master = openMaster(1);
   QVERIFY(master != nullptr);
+  activate(master);
   doubleClick(master, 1, 5, Master::ColDrum);
   QMenu* menu = master->list(QStringLiteral("Drum"));
   entry(menu, 2)->trigger();
@@ -251,15 +252,26 @@ void DrumEditingTest::initialiseClearsTheToneAndUndoBringsItBack() {
   QTRY_VERIFY(quiet(program->app()));
   for (int field : DrumToneSendOrder) QCOMPARE(drumField(1, 5, field), 0);
   QCOMPARE(drumField(1, 5, 13), 60);
-  QVERIFY(program->session().Undo());
+  // The window's own undo keys, once it has the keyboard again after the progress window of the run.
+  activate(master);
+  const auto undone = [this] {
+    return drumField(1, 5, 4) == 31 && drumField(1, 5, 5) == 3 && drumField(1, 5, 14) == 80;
+  };
+  QTest::keyClick(master, Qt::Key_Z, Qt::ControlModifier);
   QTRY_VERIFY(quiet(program->app()));
-  QCOMPARE(drumField(1, 5, 4), 31);
-  QCOMPARE(drumField(1, 5, 5), 3);
-  QCOMPARE(drumField(1, 5, 14), 80);
+  QTRY_VERIFY(undone());
   QTRY_COMPARE(master->grid()->item(master->rowOf(1, 5), Master::ColLevel)->text(), QStringLiteral("99"));
-  QVERIFY(program->session().Redo());
+  QTest::keyClick(master, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   QTRY_VERIFY(quiet(program->app()));
-  QCOMPARE(drumField(1, 5, 4), 0);
+  QTRY_COMPARE(drumField(1, 5, 4), 0);
+  QCOMPARE(drumField(1, 5, 14), 0);
+  QTRY_COMPARE(master->grid()->item(master->rowOf(1, 5), Master::ColLevel)->text(), QStringLiteral("6"));
+  QTest::keyClick(master, Qt::Key_Z, Qt::ControlModifier);
+  QTRY_VERIFY(quiet(program->app()));
+  QTRY_VERIFY(undone());
+  QTest::keyClick(master, Qt::Key_Y, Qt::ControlModifier);
+  QTRY_VERIFY(quiet(program->app()));
+  QTRY_COMPARE(drumField(1, 5, 4), 0);
 }
 
 void DrumEditingTest::theSingleDrumSlidersAndButtonsLandInTheirBits() {

@@ -1,5 +1,6 @@
 #include "gui/transfers/send_queue_window.h"
 
+#include <QApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@ void SendQueueWindow::Follow() {
       ui_.Set_Busy(true);
     }
     if (!isVisible()) {
+      returnTo_ = QApplication::activeWindow();
       show();
       raise();
     }
@@ -43,7 +45,10 @@ void SendQueueWindow::Follow() {
     ui_.Set_Busy(false);
   }
   progress_->setValue(progress_->maximum());
+  if (!isVisible()) return;
   hide();
+  if (returnTo_ != nullptr && returnTo_ != this && returnTo_->isVisible()) returnTo_->activateWindow();
+  returnTo_ = nullptr;
 }
 
 }  // namespace pw::gui

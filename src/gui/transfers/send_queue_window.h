@@ -3,6 +3,7 @@
 // modal while messages remain, shows the wait cursor, and goes away by itself after the last one.
 
 #include <QDialog>
+#include <QPointer>
 
 class QProgressBar;
 
@@ -30,6 +31,9 @@ class SendQueueWindow final : public QDialog {
   QtUserInterface& ui_;
   QProgressBar* progress_;
   bool busy_ = false;
+  // The window the user worked in when the run began: it gets the keyboard back when the run ends, so its own keys
+  // (undo, the note keys) answer again; left alone, the hidden progress window would keep the keyboard focus.
+  QPointer<QWidget> returnTo_;
 };
 
 }  // namespace pw::gui
