@@ -19,6 +19,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "gui/sound_editing/compare_view.h"
 #include "gui/widgets/bank_grid.h"
 #include "gui/widgets/grid_filter_box.h"
 #include "gui/widgets/qt_text.h"
@@ -87,8 +88,9 @@ BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
   grid_->setGridName(gridName(kind));
   grid_->setAccessibleName(QStringLiteral("Bank slots"));
   grid_->setSortable(false);
-  // Slots are dragged out (to the dump-all manager) as a range; files are dropped in.
-  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  // Slots are dragged out (to the dump-all manager) as a range, Ctrl+click adds a second slot for Compare, and
+  // files are dropped in.
+  grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   grid_->setDragDropMode(QAbstractItemView::DragDrop);
   grid_->setDefaultDropAction(Qt::CopyAction);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -170,6 +172,11 @@ void BankSelectWindow::buildEditMenu() {
   QAction* rename = addMenuAction(menu, QStringLiteral("&Rename"), "mnuRename", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(write, &QAction::triggered, this, &BankSelectWindow::PasteWrite);
   connect(rename, &QAction::triggered, this, &BankSelectWindow::Rename);
+  if (kind_ == DumpKind::Program) {
+    QAction* compare =
+        addMenuAction(menu, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(compare, &QAction::triggered, this, &BankSelectWindow::Compare);
+  }
   connect(menu, &QMenu::aboutToShow, this, [this, paste, write, rename] {
     paste->setEnabled(select_->canPaste());
     write->setEnabled(select_->canPasteWrite());
@@ -456,6 +463,21 @@ void BankSelectWindow::PasteWrite() {
 void BankSelectWindow::Rename() {
   const int slot = select_->selectedSlot();
   if (select_->Begin_Rename(slot)) openRenameBox(slot);
+}
+
+void BankSelectWindow::Compare() {
+  if (kind_ != DumpKind::Program) return;
+  // The name column shows the user bank when every bank is shown.
+  const Bank bank = allBanks() ? UserBank : shownBank();
+  QList<int> slots = grid_->selectedItems();
+  if (slots.isEmpty() && grid_->currentItem() >= 0) slots << grid_->currentItem();
+  std::vector<ByteView> items;
+  QStringList captions;
+  for (int slot : slots) {
+    items.emplace_back(select_->itemOf(bank, slot));
+    captions << QStringLiteral("%1 %2").arg(slotLabel(slot), qText(select_->nameOf(bank, slot)).trimmed());
+  }
+  (void)Compare_GridItems(shell_, items, captions);
 }
 
 void BankSelectWindow::Transmit_AndVerify() {

@@ -57,6 +57,8 @@ class BankSelectWindow final : public QWidget {
   void Paste();
   void PasteWrite();
   void Rename();
+  // Programs: the differences of the two selected slots, or of the selected slot and the edited program.
+  void Compare();
   // Transmits the user bank and then reads it back: slots that differ are marked and can be sent again.
   void Transmit_AndVerify();
   void Resend_Differing();

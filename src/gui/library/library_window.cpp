@@ -22,6 +22,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "gui/sound_editing/compare_view.h"
 #include "gui/widgets/bank_grid.h"
 #include "gui/widgets/grid_filter_box.h"
 #include "gui/widgets/qt_text.h"
@@ -269,6 +270,9 @@ void LibraryWindow::buildEditMenu() {
   connect(cut_, &QAction::triggered, this, &LibraryWindow::Cut);
   connect(delete_, &QAction::triggered, this, &LibraryWindow::Delete);
   connect(addCurrent_, &QAction::triggered, this, &LibraryWindow::Add_Current);
+  compare_ = addMenuAction(editMenu_, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
+  compare_->setVisible(kind_ == LibraryKind::Programs);
+  connect(compare_, &QAction::triggered, this, &LibraryWindow::Compare);
 
   sortMenu_ = editMenu_->addMenu(textsOf(kind_).sortCaption);
   sortMenu_->setObjectName(QStringLiteral("mnuSort"));
@@ -298,6 +302,7 @@ void LibraryWindow::enableEditMenu() {
   cut_->setEnabled(any);
   delete_->setEnabled(any);
   sortMenu_->setEnabled(any);
+  compare_->setEnabled(any && kind_ == LibraryKind::Programs);
   undo_->setEnabled(library_->canUndo());
   redo_->setEnabled(library_->canRedo());
 }
@@ -397,6 +402,18 @@ std::vector<int> LibraryWindow::selectedRows() const {
   std::vector<int> rows(items.begin(), items.end());
   if (rows.empty() && grid_->currentItem() >= 0) rows.push_back(grid_->currentItem());
   return rows;
+}
+
+void LibraryWindow::Compare() {
+  if (kind_ != LibraryKind::Programs || renaming_ >= 0) return;
+  std::vector<ByteView> items;
+  QStringList captions;
+  for (int row : selectedRows()) {
+    if (row < 0 || row >= library_->itemCount()) continue;
+    items.emplace_back(library_->items()[static_cast<std::size_t>(row)]);
+    captions << QStringLiteral("%1 %2").arg(row + 1).arg(qText(library_->nameCell(row)).trimmed());
+  }
+  (void)Compare_GridItems(shell_, items, captions);
 }
 
 int LibraryWindow::currentRow() const { return std::max(grid_->currentItem(), 0); }

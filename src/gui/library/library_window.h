@@ -67,6 +67,8 @@ class LibraryWindow final : public QWidget {
   // A click in a grid cell: the audition and write columns (the dump menu for sounds).
   void Click_Cell(int row, int column);
   void Set_FullPath(bool full);
+  // Programs: the differences of the two selected items, or of the selected item and the edited program.
+  void Compare();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -111,6 +113,7 @@ class LibraryWindow final : public QWidget {
   QAction* cut_ = nullptr;
   QAction* delete_ = nullptr;
   QAction* addCurrent_ = nullptr;
+  QAction* compare_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QMenu* sortMenu_ = nullptr;

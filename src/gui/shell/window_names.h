@@ -36,6 +36,7 @@ inline const QString DrumGrid = QStringLiteral("DrumG");
 inline const QString DrumVoice = QStringLiteral("Dr_voice");
 inline const QString PopupMenus = QStringLiteral("menu1");
 inline const QString ProgramCompare = QStringLiteral("PrgCompare");
+inline const QString ItemCompare = QStringLiteral("ItemCompare");  // two programs of a library or bank grid
 inline const QString Modulation = QStringLiteral("smodul");
 inline const QString TrackingGenerator = QStringLiteral("pointers");
 inline const QString PitchEnvelope = QStringLiteral("envelp");

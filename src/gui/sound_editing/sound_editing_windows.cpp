@@ -29,6 +29,9 @@ void registerSoundEditingWindows(Shell& shell) {
                       .rememberGeometry = false});
   registry.addWindow({.name = windows::ProgramCompare,
                       .create = [shell](QWidget* parent) -> QWidget* { return new CompareView(shell, parent); }});
+  registry.addWindow({.name = windows::ItemCompare, .create = [shell](QWidget* parent) -> QWidget* {
+                        return new CompareView(shell, parent, CompareView::Source::GivenItems);
+                      }});
   addEditCommands(shell);
 }
 
