@@ -4,6 +4,7 @@
 // Save Programs As writes a library that joins the program library's list.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,6 +68,7 @@ class GeneticsBreedTest : public QObject {
   void cleanup() { program.reset(); }
 
   void opensWithTheUserBankAsParents();
+  void theNotesPanelGoesAwayAtTheFirstParentClick();
   void clickingAParentPlaysItAndMakesItThatParent();
   void morphOfIdenticalParentsGivesThemBack();
   void aTypedSeedBreedsTheSameKidsTwice();
@@ -117,6 +119,15 @@ void GeneticsBreedTest::opensWithTheUserBankAsParents() {
   }
   QCOMPARE(control<QPushButton>(window, "SSCommand1_2")->toolTip(),
            QStringLiteral("Randomly mix from range between parent parameters"));
+}
+
+void GeneticsBreedTest::theNotesPanelGoesAwayAtTheFirstParentClick() {
+  auto* notes = window->findChild<QLabel*>(QStringLiteral("Text2"));
+  QVERIFY(notes != nullptr);
+  QVERIFY(notes->isVisible());
+  QVERIFY(notes->text().startsWith(QStringLiteral("GENETICS are still in design stage.")));
+  click(GeneticsList::Mommy, 3);
+  QVERIFY(!notes->isVisible());
 }
 
 void GeneticsBreedTest::clickingAParentPlaysItAndMakesItThatParent() {

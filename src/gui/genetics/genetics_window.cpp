@@ -36,6 +36,34 @@ namespace pw::gui {
 
 namespace {
 
+// The notes shown over the lists when the window opens; a click on them or the pointer leaving puts them away.
+class NotesPanel final : public QLabel {
+ public:
+  NotesPanel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setMargin(8);
+    setWordWrap(false);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { hide(); }
+  void leaveEvent(QEvent*) override { hide(); }
+};
+
+const QString NotesText = QStringLiteral(
+    "GENETICS are still in design stage.\n"
+    "\n"
+    "If you get ADDRESS ERROR (It should not - but it may happen!) on\n"
+    "your QS while dumping - Turn QS Power OFF/ON\n"
+    "If sound \"hangs\" - press space bar or click on another sound.\n"
+    "\n"
+    "If you see weird names appear in Kids litter - that's OK. ");
+
+}  // namespace
+
+namespace {
+
 constexpr int kLevelField = 3;
 constexpr int kChaosPositions = 100;
 constexpr int kLastKid = KidCount - 1;
@@ -207,7 +235,10 @@ GeneticsWindow::GeneticsWindow(Shell shell, QWidget* parent)
   change_->setObjectName(QStringLiteral("DoPar"));
   change_->setToolTip(QStringLiteral("If new Value is higher than parameter limit - filter will be applied"));
   change_->setAutoDefault(false);
-  connect(change_, &QPushButton::clicked, this, &GeneticsWindow::changeParameter);
+  connect(change_, &QPushButton::clicked, this, [this] {
+    notes_->hide();
+    changeParameter();
+  });
   connect(field_, &QComboBox::currentIndexChanged, this, &GeneticsWindow::chooseField);
   changeLayout->addWidget(field_, 0, 0, 1, 3);
   changeLayout->addWidget(valueCaption, 1, 0);
@@ -234,6 +265,10 @@ GeneticsWindow::GeneticsWindow(Shell shell, QWidget* parent)
                           kids->fontMetrics().height() + 4));
   kidsCaption->setBuddy(kids);
   kids->setAccessibleName(QStringLiteral("The Kids:"));
+  notes_ = new NotesPanel(NotesText, kids);
+  notes_->setObjectName(QStringLiteral("Text2"));
+  notes_->move(8, 8);
+  notes_->adjustSize();
   auto* keep = new QPushButton(QStringLiteral("Kee&p"), this);
   keep->setObjectName(QStringLiteral("KeepKid"));
   keep->setToolTip(QStringLiteral("Keep the selected kids in Top Offspring"));
@@ -299,6 +334,7 @@ QListWidget* GeneticsWindow::makeList(GeneticsList which, const QString& name, c
   connect(list, &QWidget::customContextMenuRequested, this, [this, which](const QPoint& at) { showMenu(which, at); });
   // One click (or Enter) plays the entry; on a parent list it also becomes that parent.
   auto pick = [this, which, list](QListWidgetItem* item) {
+    if (which == GeneticsList::Mommy || which == GeneticsList::Daddy) notes_->hide();
     lab_->Pick(which, static_cast<std::size_t>(list->row(item)));
   };
   connect(list, &QListWidget::itemClicked, this, pick);
@@ -447,6 +483,7 @@ void GeneticsWindow::readSwitches() {
 }
 
 void GeneticsWindow::breed(BreedMethod method) {
+  notes_->hide();
   readSwitches();
   std::optional<std::uint64_t> seed = GeneticsLab::parseSeed(seed_->text().toStdString());
   if (!keepSeed_->isChecked() || !seed) seed = GeneticsLab::Fresh_Seed();

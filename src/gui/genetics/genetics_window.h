@@ -74,6 +74,7 @@ class GeneticsWindow final : public QDialog {
   QSlider* value_;
   QLabel* valueLabel_;
   QPushButton* change_;
+  QLabel* notes_;  // Text2
   QMenu* topMenu_;
   QMenu* kidsMenu_;
   QMenu* mommyMenu_;
