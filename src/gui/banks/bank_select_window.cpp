@@ -22,6 +22,7 @@
 #include "gui/sound_editing/compare_view.h"
 #include "gui/widgets/bank_grid.h"
 #include "gui/widgets/grid_filter_box.h"
+#include "gui/widgets/menu_action.h"
 #include "gui/widgets/qt_text.h"
 #include "session/session.h"
 
@@ -49,20 +50,6 @@ QString windowName(DumpKind kind) {
 }  // namespace
 
 QString BankSelectWindow::gridName(DumpKind kind) { return windowName(kind) + QStringLiteral("_Grid1"); }
-
-namespace {
-
-QAction* addMenuAction(QMenu* menu, const QString& text, const char* name, const QKeySequence& keys = {}) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) {
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-  }
-  return action;
-}
-
-}  // namespace
 
 BankSelectWindow::BankSelectWindow(DumpKind kind, Shell shell, QWidget* parent)
     : QWidget(parent, Qt::Window),

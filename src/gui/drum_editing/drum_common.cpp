@@ -1,10 +1,14 @@
 #include "gui/drum_editing/drum_common.h"
 
+#include <QWidget>
+
 #include "core/program/program_field_text.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/sound_editing/sound_editor_registration.h"
+#include "gui/app/qt_user_interface.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/widgets/undo_keys.h"
 #include "session/session.h"
 
 namespace pw::gui {
@@ -40,6 +44,22 @@ bool stayWithDrums(Shell& shell) {
 void sendDrumField(Session& session, int drum, int field, int value) {
   session.Select_Drum(drum);
   session.Send_DrumParam(field, value);
+}
+
+void followCurrentDrumKit(QWidget& window, const Shell& shell, std::function<void()> refill) {
+  installUndoKeys(window, shell.session, refill);
+  QObject::connect(&shell.ui, &QtUserInterface::coreEvent, &window, [&window, shell, refill](CoreEvent event) {
+    if (!window.isVisible()) return;
+    if (event == CoreEvent::ModeChanged) {
+      window.hide();
+    } else if (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged) {
+      if (shell.session.program().isDrumKit(shell.session.state().CurrentSound)) {
+        refill();
+      } else {
+        window.hide();
+      }
+    }
+  });
 }
 
 }  // namespace pw::gui

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QWidget;
 
 #include "gui/shell/shell.h"
 
@@ -22,6 +25,10 @@ void playDrum(Session& session, int sound, int drum);
 // True while CurrentSound is a drum kit. Otherwise the drum windows close and the Sound's editor opens in their
 // place (normal editing), and the caller stops.
 bool stayWithDrums(Shell& shell);
+
+// A single-drum, gang or voice window follows the current drum kit: its undo keys, a refill after a received
+// program or an undo while the Sound is still a drum kit, and hiding itself otherwise or at a mode switch.
+void followCurrentDrumKit(QWidget& window, const Shell& shell, std::function<void()> refill);
 
 // Sends the drum-select edit for CurrentSound, then the drum field (the instrument changes the drum it has
 // selected, so every edit names it first).

@@ -96,19 +96,7 @@ DrumGangWindow::DrumGangWindow(const Shell& shell, QWidget* parent) : QWidget(pa
   right->addWidget(close, 0, Qt::AlignRight);
   layout->addLayout(right, 1);
 
-  installUndoKeys(*this, shell_.session, [this] { refill(); });
-  connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
-    if (!isVisible()) return;
-    if (event == CoreEvent::ModeChanged) {
-      hide();
-    } else if (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged) {
-      if (shell_.session.program().isDrumKit(shell_.session.state().CurrentSound)) {
-        refill();
-      } else {
-        hide();
-      }
-    }
-  });
+  followCurrentDrumKit(*this, shell_, [this] { refill(); });
   shell_.noteInput.attach(list_);
   shell_.noteInput.attach(this);
   list_->setCurrentRow(0);

@@ -93,19 +93,7 @@ DrumVoiceWindow::DrumVoiceWindow(const Shell& shell, QWidget* parent) : QWidget(
   layout->addLayout(lists, 1);
   layout->addLayout(buttons);
 
-  installUndoKeys(*this, session, [this] { refill(); });
-  connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
-    if (!isVisible()) return;
-    if (event == CoreEvent::ModeChanged) {
-      hide();
-    } else if (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged) {
-      if (shell_.session.program().isDrumKit(shell_.session.state().CurrentSound)) {
-        refill();
-      } else {
-        hide();
-      }
-    }
-  });
+  followCurrentDrumKit(*this, shell_, [this] { refill(); });
   shell_.noteInput.attach(this);
   resize(620, 360);
 }

@@ -128,19 +128,7 @@ SingleDrumWindow::SingleDrumWindow(const Shell& shell, QWidget* parent) : QWidge
   layout->addLayout(lists);
   layout->addLayout(buttons);
 
-  installUndoKeys(*this, session, [this] { refill(); });
-  connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
-    if (!isVisible()) return;
-    if (event == CoreEvent::ModeChanged) {
-      hide();
-    } else if (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged) {
-      if (shell_.session.program().isDrumKit(shell_.session.state().CurrentSound)) {
-        refill();
-      } else {
-        hide();
-      }
-    }
-  });
+  followCurrentDrumKit(*this, shell_, [this] { refill(); });
   shell_.noteInput.attach(this);
 }
 

@@ -25,6 +25,7 @@
 #include "gui/sound_editing/compare_view.h"
 #include "gui/widgets/bank_grid.h"
 #include "gui/widgets/grid_filter_box.h"
+#include "gui/widgets/menu_action.h"
 #include "gui/widgets/qt_text.h"
 #include "session/session.h"
 
@@ -94,16 +95,6 @@ KindTexts textsOf(LibraryKind kind) {
               QStringLiteral("&Sort Programs By"),
               QStringLiteral("Programs")};
   }
-}
-
-QAction* addMenuAction(QMenu* menu, const QString& text, const char* name, const QKeySequence& keys = {}) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) {
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-  }
-  return action;
 }
 
 }  // namespace
