@@ -2,6 +2,8 @@
 // with every message that really goes out or comes in on one of its ports.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "core/sysex/catalogue.h"
 #include "core/sysex/edit_message.h"
 #include "link_fixture.h"
@@ -33,6 +35,16 @@ TEST(MidiMonitorTest, TheRingKeepsTheNewestMessagesWithinItsCountAndItsBytes) {
   EXPECT_EQ(byBytes.size(), 2u);
   EXPECT_EQ(byBytes.bytesHeld(), 2 * ProgramDumpLength);
   EXPECT_EQ(byBytes.lastSequence(), 4u);
+
+  // The ring takes its room as messages come; room added after the oldest has moved keeps the order.
+  MidiMonitor growing(clock, 40, 1000);
+  for (int i = 0; i < 3; ++i) {
+    growing.record(MonitorDirection::In, PortRole::QsInput, "Cable A", DefaultProgramDump());
+  }
+  for (Byte n = 0; n < 50; ++n) growing.record(MonitorDirection::Out, PortRole::QsOutput, "Cable A", Bytes{0x90, n, 1});
+  std::vector<std::uint64_t> newest(40);
+  std::iota(newest.begin(), newest.end(), std::uint64_t{14});
+  EXPECT_EQ(sequencesSince(growing, 0), newest);
 }
 
 TEST(MidiMonitorTest, EntriesCarryTimeDirectionPortAndBytesAndEditsTheirContext) {

@@ -19,7 +19,7 @@ bool isEditMessage(ByteView message) {
 }  // namespace
 
 MidiMonitor::MidiMonitor(const Scheduler& clock, std::size_t capacity, std::size_t byteLimit)
-    : clock_(clock), byteLimit_(byteLimit), slots_(std::max<std::size_t>(capacity, 1)) {}
+    : clock_(clock), capacity_(std::max<std::size_t>(capacity, 1)), byteLimit_(byteLimit) {}
 
 std::uint16_t MidiMonitor::portId(std::string_view name) {
   for (std::size_t i = 0; i < portNames_.size(); ++i) {
@@ -46,8 +46,16 @@ void MidiMonitor::dropOldest() {
   --count_;
 }
 
+void MidiMonitor::grow() {
+  // The ring is unrolled first, so the oldest entry is in slot 0 and the new slots follow the newest.
+  std::rotate(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(first_), slots_.end());
+  first_ = 0;
+  slots_.resize(std::min(capacity_, std::max<std::size_t>(16, slots_.size() * 2)));
+}
+
 void MidiMonitor::record(MonitorDirection direction, PortRole role, std::string_view port, ByteView message) {
   if (!recording_ || message.empty()) return;
+  if (count_ == slots_.size() && slots_.size() < capacity_) grow();
   while (count_ > 0 && (count_ == slots_.size() || bytes_ + message.size() > byteLimit_)) {
     dropOldest();
   }
