@@ -10,6 +10,21 @@ namespace pw {
 namespace {
 // Enough for the longest file either reader takes with generous names; anything longer is not one of ours.
 constexpr std::size_t MaxIniFileBytes = 1 << 20;
+
+// Calls `line(start, end)` for each line of `text`: lines end at CR, LF or CR LF; a last line without an ending
+// counts, an empty text has none.
+template <typename LineFn>
+void forEachIniLine(ByteView text, LineFn&& line) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    line(start, end);
+    if (end == text.size()) break;
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+}
+
 }  // namespace
 
 const std::string& IniLines::line(std::size_t n) const {
@@ -19,31 +34,21 @@ const std::string& IniLines::line(std::size_t n) const {
 
 IniLines splitIniLines(ByteView text) {
   IniLines out;
-  std::string current;
-  bool open = false;  // characters seen since the last line ending
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const Byte b = text[i];
-    if (b == '\r' || b == '\n') {
-      out.lines.push_back(std::move(current));
-      current.clear();
-      open = false;
-      if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current.push_back(static_cast<char>(b));
-      open = true;
-    }
-  }
-  if (open) out.lines.push_back(std::move(current));
+  forEachIniLine(text, [&](std::size_t start, std::size_t end) {
+    out.lines.emplace_back(reinterpret_cast<const char*>(text.data()) + start, end - start);
+  });
   return out;
 }
 
 FileRead<IniLines> parseIniLines(ByteView bytes, std::size_t maxLines, const std::string& name) {
   if (bytes.size() > MaxIniFileBytes) return FileRead<IniLines>::refused(name + " is too large to be a settings file");
-  IniLines lines = splitIniLines(bytes);
-  if (lines.lines.size() > maxLines)
-    return FileRead<IniLines>::refused(name + " has " + std::to_string(lines.lines.size()) + " lines, more than the " +
+  // Counted before any line is kept, so a file of many thousand short lines is refused without building them.
+  std::size_t count = 0;
+  forEachIniLine(bytes, [&](std::size_t, std::size_t) { ++count; });
+  if (count > maxLines)
+    return FileRead<IniLines>::refused(name + " has " + std::to_string(count) + " lines, more than the " +
                                        std::to_string(maxLines) + " it may have");
-  return FileRead<IniLines>::accepted(std::move(lines));
+  return FileRead<IniLines>::accepted(splitIniLines(bytes));
 }
 
 FileRead<IniLines> readIniLines(const std::filesystem::path& path, std::size_t maxLines) {

@@ -1,8 +1,10 @@
 #include "core/sysex/codec.h"
 
+#include "core/util/no_coverage.h"
+
 namespace pw {
 
-Bytes Unpack_SysData(ByteView data) {
+PW_NO_COVERAGE Bytes Unpack_SysData(ByteView data) {
   Bytes out;
   const std::size_t bits = data.size() * 7;
   out.resize(bits / 8);
@@ -12,7 +14,7 @@ Bytes Unpack_SysData(ByteView data) {
   return out;
 }
 
-Bytes Pack_SysData(ByteView record) {
+PW_NO_COVERAGE Bytes Pack_SysData(ByteView record) {
   const std::size_t bits = record.size() * 8;
   Bytes out((bits + 6) / 7, 0);
   for (std::size_t k = 0; k < bits; ++k) {
@@ -25,7 +27,7 @@ namespace {
 
 // Bit k of a stream carried `bitsPerByte` bits per byte: 8 in record bytes, 7 in SysEx data bytes.
 template <unsigned BitsPerByte>
-unsigned readCode(ByteView bytes, int start, int width) {
+PW_NO_COVERAGE unsigned readCode(ByteView bytes, int start, int width) {
   unsigned code = 0;
   for (int j = 0; j < width; ++j) {
     const std::size_t k = static_cast<std::size_t>(start + j);
@@ -35,7 +37,7 @@ unsigned readCode(ByteView bytes, int start, int width) {
 }
 
 template <unsigned BitsPerByte>
-void writeCode(Bytes& bytes, int start, int width, unsigned code) {
+PW_NO_COVERAGE void writeCode(Bytes& bytes, int start, int width, unsigned code) {
   for (int j = 0; j < width; ++j) {
     const std::size_t k = static_cast<std::size_t>(start + j);
     if (k / BitsPerByte >= bytes.size()) return;

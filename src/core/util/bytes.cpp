@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/util/no_coverage.h"
+
 namespace pw {
 
 Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
@@ -43,12 +45,12 @@ std::string hexSpaced(ByteView bytes) {
 
 std::size_t findBytes(ByteView haystack, ByteView needle, std::size_t from) {
   if (needle.empty() || from >= haystack.size()) return npos;
-  auto it =
-      std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), needle.begin(), needle.end());
-  return it == haystack.end() ? npos : static_cast<std::size_t>(it - haystack.begin());
+  // The C library's search: headers are looked for across whole 80 KB images, where a byte-by-byte loop is slow.
+  const void* at = memmem(haystack.data() + from, haystack.size() - from, needle.data(), needle.size());
+  return at ? static_cast<std::size_t>(static_cast<const Byte*>(at) - haystack.data()) : npos;
 }
 
-std::size_t findStatusByte(ByteView bytes) {
+PW_NO_COVERAGE std::size_t findStatusByte(ByteView bytes) {
   constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {

@@ -44,7 +44,16 @@ TEST(IniLines, SplitsAtEveryKindOfLineEnd) {
       {"empty lines count", "a\r\n\r\n\nb", {"a", "", "", "b"}},
       {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(splitIniLines(bytesOf(c.text)).lines, c.lines) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(splitIniLines(bytesOf(c.text)).lines, c.lines) << c.name;
+    // A reader counts the lines before it keeps any: the limit falls exactly where the split says.
+    const std::size_t count = c.lines.size();
+    EXPECT_TRUE(parseIniLines(bytesOf(c.text), count, "f")) << c.name;
+    if (count > 0) {
+      const FileRead<IniLines> over = parseIniLines(bytesOf(c.text), count - 1, "f");
+      EXPECT_NE(over.reason.find("has " + std::to_string(count) + " lines"), std::string::npos) << c.name;
+    }
+  }
   IniLines two = splitIniLines(bytesOf("x\ny"));
   EXPECT_EQ(two.line(2), "y");
   EXPECT_EQ(two.line(3), "");
