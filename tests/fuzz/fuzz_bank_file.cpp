@@ -28,20 +28,34 @@ const pw::Bytes& defaultImage(int order) {
   return images[order % 4];
 }
 
-void readAll(pw::ByteView file) {
-  for (pw::DumpKind kind : {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix}) {
-    auto block = pw::readBankFileBlock(kind, file);
-    check(block.value.has_value() == block.reason.empty());
-    if (!block) continue;
-    check(block->size() == pw::bankSlotCount(kind));
-    for (const auto& r : *block) check(!pw::whyNotDumpOfKind(kind, r));
-  }
+// The readers one by one: a whole image through every reader costs five times one, and an input's first byte
+// picks the reader its image goes to, so every reader still sees every kind of change.
+constexpr pw::DumpKind BlockKinds[] = {pw::DumpKind::Program, pw::DumpKind::Effects, pw::DumpKind::Mix};
+
+void readBlock(pw::DumpKind kind, pw::ByteView file) {
+  auto block = pw::readBankFileBlock(kind, file);
+  check(block.value.has_value() == block.reason.empty());
+  if (!block) return;
+  check(block->size() == pw::bankSlotCount(kind));
+  for (const auto& r : *block) check(!pw::whyNotDumpOfKind(kind, r));
+}
+
+void readDumpAll(pw::ByteView file) {
   auto all = pw::parseDumpAll(file);
   if (all) {
     auto again = pw::concatDumpAllImage(all->slots(), all->global);
     check(again.has_value() && again->size() == file.size());
   }
+}
+
+void walk(pw::ByteView file) {
   for (const auto& b : pw::walkBlocks(file)) check(b.offset + pw::bankBlockLength(b.kind) <= file.size());
+}
+
+void readAll(pw::ByteView file) {
+  for (pw::DumpKind kind : BlockKinds) readBlock(kind, file);
+  readDumpAll(file);
+  walk(file);
 }
 
 }  // namespace
@@ -57,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::size_t offset = (std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size();
       image[offset] = in[i + 2];
     }
-    readAll(image);
+    switch (const int reader = in[0] / 4 % 5) {
+      case 3: readDumpAll(image); break;
+      case 4: walk(image); break;
+      default: readBlock(BlockKinds[reader], image); break;
+    }
   }
   return 0;
 }

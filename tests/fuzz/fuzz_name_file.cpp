@@ -11,7 +11,8 @@ using namespace pw;
 using pw::fuzz::check;
 
 void checkList(const std::vector<std::string>& names) {
-  if (names == defaultNameList()) return;
+  static const std::vector<std::string> defaults = defaultNameList();
+  if (names == defaults) return;
   check(names.size() > 1 && names.size() <= NameFileMaxEntries);
   for (const std::string& name : names) check(name.find('\n') == std::string::npos);
 }
@@ -26,10 +27,12 @@ bool holdsCarriageReturn(const std::vector<std::string>& names) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ByteView file(data, size);
-  ModelTables tables;
-  tables.WaveNames.resize(4);
-  tables.DrumWaveNames.resize(4);
-  const ModelTables before = tables;
+  // One set of tables for the process (its 1 100 preset-name strings cost more to build than a read), with the
+  // four wave and drum groups made empty again for every input.
+  static ModelTables tables;
+  static const std::vector<std::vector<std::string>> emptyGroups(4);
+  tables.WaveNames = emptyGroups;
+  tables.DrumWaveNames = emptyGroups;
   takeWaveNameFile(tables, 2, file);
   takeDrumNameFile(tables, 3, file);
   takeWaveNameFile(tables, 4, file);  // outside the tables: ignored
@@ -37,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string>& names = tables.WaveNames[2];
   checkList(names);
   check(tables.DrumWaveNames[3] == names);
-  for (std::size_t g : {0u, 1u, 3u}) check(tables.WaveNames[g] == before.WaveNames[g]);
-  for (std::size_t g : {0u, 1u, 2u}) check(tables.DrumWaveNames[g] == before.DrumWaveNames[g]);
+  for (std::size_t g : {0u, 1u, 3u}) check(tables.WaveNames[g].empty());
+  for (std::size_t g : {0u, 1u, 2u}) check(tables.DrumWaveNames[g].empty());
   // A lone CR stays in a name when read, and is written as a blank so that it cannot end a line.
   if (!holdsCarriageReturn(names)) check(parseNameFile(nameFileText(names)) == names);
   return 0;
