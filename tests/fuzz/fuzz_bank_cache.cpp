@@ -1,6 +1,6 @@
 // A bank cache file of any content: the slots come out whole (every slot a complete dump of its kind), and the
 // cache written from them reads back to the same slots. The input is the file itself, read as bytes, and changes to
-// a default cache, opened and written again by the bank tables.
+// a default cache, read as bytes or opened and written again by the bank tables.
 #include "core/files/bank_cache.h"
 #include "core/files/bank_tables.h"
 #include "core/util/file_store.h"
@@ -70,8 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One buffer for every input: a fresh 79479-byte image each time costs more than the readers.
   static Bytes image;
   image = defaultCache();
-  for (std::size_t i = 0; i + 3 <= size; i += 3)
+  for (std::size_t i = 1; i + 3 <= size; i += 3)
     image[(std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size()] = in[i + 2];
-  throughTables(image);
+  // The changed image goes to one of the two paths, as the input's first byte says: both through every reader
+  // cost twice one.
+  if (size > 0 && in[0] % 2 == 0) {
+    fromBytes(image);
+  } else {
+    throughTables(image);
+  }
   return 0;
 }
