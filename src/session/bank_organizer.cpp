@@ -18,14 +18,6 @@ namespace {
 constexpr std::size_t PrefixLength = 5;  // "000" and two blanks
 constexpr std::size_t AuditionNameLength = 15;
 
-LibraryKind libraryKindOf(DumpKind kind) {
-  switch (kind) {
-    case DumpKind::Mix: return LibraryKind::Mixes;
-    case DumpKind::Effects: return LibraryKind::Effects;
-    default: return LibraryKind::Programs;
-  }
-}
-
 std::size_t shownLimit(DumpKind kind) {
   switch (kind) {
     case DumpKind::Program: return ProgramSlots;

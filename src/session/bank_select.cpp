@@ -10,6 +10,7 @@
 #include "core/program/value_lists.h"
 #include "core/util/text.h"
 #include "session/file_flows/save_flows.h"
+#include "session/library_additions.h"
 #include "session/session.h"
 
 namespace pw {
@@ -435,6 +436,8 @@ bool BankSelect::Save_BankFile(BankKind kind) {
       break;
     default: outcome = Save_ProgramsFile(ui, folders_, {}, FirstFilter::Bank, list->programs); break;
   }
+  // A saved bank is listed in its library; a dump-all file belongs to no one library.
+  if (outcome.saved() && kind != BankKind::All) (void)Add_ToLibraryList(session_, libraryKindOf(dumpKindOfBank(kind)), outcome.path);
   return outcome.saved();
 }
 

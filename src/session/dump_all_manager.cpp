@@ -8,6 +8,7 @@
 #include "core/program/program_name.h"
 #include "core/util/atomic_file.h"
 #include "session/file_flows/save_flows.h"
+#include "session/library_additions.h"
 #include "session/session.h"
 
 namespace pw {
@@ -328,7 +329,9 @@ bool DumpAllManager::Save_Bank(DumpKind kind) {
   if (!list) return false;
   const std::vector<Bytes>& items =
       kind == DumpKind::Effects ? list->effects : kind == DumpKind::Mix ? list->mixes : list->programs;
-  return Save_ItemsFile(session_.ui(), folders_, kind, {}, FirstFilter::Bank, items).saved();
+  const SaveOutcome outcome = Save_ItemsFile(session_.ui(), folders_, kind, {}, FirstFilter::Bank, items);
+  if (outcome.saved()) (void)Add_ToLibraryList(session_, libraryKindOf(kind), outcome.path);
+  return outcome.saved();
 }
 
 bool DumpAllManager::Send_DumpAll() {

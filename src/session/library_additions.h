@@ -1,6 +1,7 @@
 #pragma once
-// Adding a file to a library window's list of files from outside that window (the genetics saves, the seek
-// window): the file is listed when its kind fits the library and it is not listed yet.
+// Adding a file to a library window's list of files from outside that window (the savers of the bank, dump-all
+// and genetics windows, the seek window): the file is listed when its kind fits the library and it is not listed
+// yet; by the window itself when it is loaded, else in its list file, which the window reads when it loads.
 
 #include <filesystem>
 

@@ -64,6 +64,10 @@ struct BankChange {
 struct SessionHooks {
   std::function<void(const Bytes& effects)> LibraryAddEffects;  // add received effects to the effects library
   std::function<void(const Bytes& global)> SaveGlobals;         // SaveG of the global settings window
+  // A library window that is loaded holds its list of files and writes it when it closes, so a file added from
+  // outside goes to the window itself: nullopt when the kind's window is not loaded, else whether its list now
+  // holds the file.
+  std::function<std::optional<bool>(LibraryKind kind, const std::filesystem::path& path)> AddToLoadedLibrary;
 };
 
 class Session final : public PoolSession, public CheckSession, public TransmitSession {

@@ -71,6 +71,11 @@ QString nameOf(LibraryWindow* window, int row) {
   return QString::fromStdString(window->library().renameText(row));
 }
 
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList namesOf(LibraryWindow* window) {
   QStringList names;
   for (int row = 0; row < window->library().itemCount(); ++row) names << nameOf(window, row);
@@ -99,6 +104,7 @@ class LibraryWindowsTest : public QObject {
   void fullPathAndTheSharedWindowPlace();
   void closingAsksAboutUnsavedEditsAndWritesTheList();
   void duplicatesAreMarkedAndEditsUndone();
+  void aSavedBankJoinsItsLibraryLoadedOrNot();
 
  private:
   // Lists and shows a file of the data folder in the window.
@@ -376,6 +382,30 @@ void LibraryWindowsTest::duplicatesAreMarkedAndEditsUndone() {
   QVERIFY(!window->library().modified());
   action(window, "mnuRedo")->trigger();
   QCOMPARE(window->library().itemCount(), 2);
+}
+
+void LibraryWindowsTest::aSavedBankJoinsItsLibraryLoadedOrNot() {
+  StartedApp& program = *program_;
+  const QString data = program.home.dataDir();
+  // A loaded library lists the saved bank at once, and its list file keeps it when the window closes.
+  LibraryWindow* mixes = openWindow(program, windows::MixLibrary);
+  QWidget* mixBank = program.windows().show(windows::MixSelect);
+  program.running.saveAs = data + QStringLiteral("/mixes.qbm");
+  action(mixBank, "mnuSaveBank")->trigger();
+  QVERIFY(QFile::exists(program.running.saveAs));
+  QCOMPARE(mixes->fileList()->count(), 1);
+  QCOMPARE(mixes->fileList()->item(0)->text(), QStringLiteral("mixes"));
+  QVERIFY(mixes->close());
+  QVERIFY(contentOf(data + QStringLiteral("/qmixlib.cfg")).contains("mixes.qbm"));
+
+  // One not loaded yet finds it in its list file when it opens.
+  QWidget* programBank = program.windows().show(windows::ProgramSelect);
+  program.running.saveAs = data + QStringLiteral("/programs.qbp");
+  action(programBank, "mnuSaveBank")->trigger();
+  QVERIFY(contentOf(data + QStringLiteral("/qproglib.cfg")).contains("programs.qbp"));
+  LibraryWindow* programs = openWindow(program, windows::ProgramLibrary);
+  QCOMPARE(programs->fileList()->count(), 1);
+  QCOMPARE(programs->fileList()->item(0)->text(), QStringLiteral("programs"));
 }
 
 PW_GUI_TEST_MAIN(LibraryWindowsTest)

@@ -122,6 +122,14 @@ std::string descriptionName(ByteView description) {
   return name + " ";
 }
 
+LibraryKind libraryKindOf(DumpKind kind) {
+  switch (kind) {
+    case DumpKind::Mix: return LibraryKind::Mixes;
+    case DumpKind::Effects: return LibraryKind::Effects;
+    default: return LibraryKind::Programs;
+  }
+}
+
 bool acceptsLibraryFile(LibraryKind kind, const std::filesystem::path& name, std::size_t length) {
   const LibraryTraits& t = traitsOf(kind);
   if (nameEndsWith(name, t.extension)) return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 #include "core/util/file_status.h"
 
@@ -22,6 +23,9 @@ struct LibraryContents {
 
 // The library windows' kinds, in the order of their list files.
 enum class LibraryKind { Programs, Mixes, Effects, Sounds };
+
+// The library that keeps files of a kind of dump: programs for programs (and anything else), mixes, effects.
+LibraryKind libraryKindOf(DumpKind kind);
 
 // Whether a library window takes a file at all (its name or its length), as its Add command decides.
 [[nodiscard]] bool acceptsLibraryFile(LibraryKind kind, const std::filesystem::path& name, std::size_t length);

@@ -29,7 +29,6 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/qt_text.h"
-#include "session/library_additions.h"
 #include "session/session.h"
 
 namespace pw::gui {
@@ -101,14 +100,6 @@ GeneticsWindow::GeneticsWindow(Shell shell, QWidget* parent)
   setObjectName(windows::Genetics);
   setWindowTitle(QStringLiteral("Genetics"));
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-  // A program library window that is open takes a saved file itself; otherwise it goes into its list file.
-  lab_->setLibraryAdd([this](LibraryKind kind, const std::filesystem::path& path) {
-    if (kind == LibraryKind::Programs && shell_.windows.canOpenFile(windows::ProgramLibrary)) {
-      shell_.windows.openFile(windows::ProgramLibrary, QString::fromStdString(path.string()));
-    } else {
-      Add_ToLibraryList(shell_.session, kind, path);
-    }
-  });
 
   // ---- Parents.
   auto* parents = new QVBoxLayout;

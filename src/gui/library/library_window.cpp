@@ -424,6 +424,12 @@ void LibraryWindow::LoadTOLib(const QString& path) {
   Select_File(static_cast<int>(library_->files().size()) - 1);
 }
 
+bool LibraryWindow::List_File(const std::filesystem::path& path) {
+  (void)library_->LoadTOLib(path);
+  fillList();
+  return std::find(library_->files().begin(), library_->files().end(), path.string()) != library_->files().end();
+}
+
 void LibraryWindow::Select_File(int index) {
   if (library_->Select_File(index)) fillRows();
   fillList();  // a file that has gone leaves the list; a refused one leaves the selection where it was

@@ -48,6 +48,8 @@ class LibraryWindow final : public QWidget {
 
   // What the user does, as the menus and clicks do it.
   void LoadTOLib(const QString& path);
+  // A file added from outside (a saver, the seek window): listed, nothing else changes. True when listed.
+  bool List_File(const std::filesystem::path& path);
   void Select_File(int index);
   void Copy();
   void Paste();

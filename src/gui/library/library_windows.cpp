@@ -3,10 +3,20 @@
 #include "gui/library/library_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "session/session.h"
 
 namespace pw::gui {
 
 namespace {
+
+QString libraryWindowName(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::Mixes: return windows::MixLibrary;
+    case LibraryKind::Effects: return windows::EffectsLibrary;
+    case LibraryKind::Sounds: return windows::SoundLibrary;
+    default: return windows::ProgramLibrary;
+  }
+}
 
 void registerLibraryWindow(Shell& shell, LibraryKind kind, const QString& name) {
   shell.windows.addWindow(
@@ -21,6 +31,11 @@ void registerLibraryWindows(Shell& shell) {
   registerLibraryWindow(shell, LibraryKind::Mixes, windows::MixLibrary);
   registerLibraryWindow(shell, LibraryKind::Effects, windows::EffectsLibrary);
   registerLibraryWindow(shell, LibraryKind::Sounds, windows::SoundLibrary);
+  WindowRegistry& registry = shell.windows;
+  shell.session.hooks().AddToLoadedLibrary = [&registry](LibraryKind kind, const std::filesystem::path& path) {
+    auto* window = qobject_cast<LibraryWindow*>(registry.existing(libraryWindowName(kind)));
+    return window ? std::optional<bool>(window->List_File(path)) : std::nullopt;
+  };
 }
 
 }  // namespace pw::gui

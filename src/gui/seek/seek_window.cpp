@@ -41,15 +41,6 @@ LibraryKind libraryOf(SeekKind kind) {
   }
 }
 
-const QString& libraryWindowOf(SeekKind kind) {
-  switch (kind) {
-    case SeekKind::Mixes: return windows::MixLibrary;
-    case SeekKind::Effects: return windows::EffectsLibrary;
-    case SeekKind::Sounds: return windows::SoundLibrary;
-    default: return windows::ProgramLibrary;
-  }
-}
-
 QString pathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace
@@ -305,18 +296,13 @@ void SeekWindow::add() {
     if (QListWidgetItem* current = found_->currentItem()) shell_.windows.openFile(windows::DumpAll, current->text());
     return;
   }
-  const QString& window = libraryWindowOf(kind_);
-  const bool windowTakesFiles = shell_.windows.canOpenFile(window);
   int added = 0;
   for (int row = 0; row < found_->count(); ++row) {
     QListWidgetItem* item = found_->item(row);
     if (!item->isSelected()) continue;
-    // A library window that takes files itself gets them; otherwise they go into its list of files, which it
-    // reads when it opens. A file the library does not take is left out without a message.
-    if (windowTakesFiles) {
-      shell_.windows.openFile(window, item->text());
-      ++added;
-    } else if (Add_ToLibraryList(shell_.session, libraryOf(kind_), std::filesystem::path(item->text().toStdString()))) {
+    // A library window that is loaded lists them itself; otherwise they go into its list of files, which it reads
+    // when it loads. A file the library does not take is left out without a message.
+    if (Add_ToLibraryList(shell_.session, libraryOf(kind_), std::filesystem::path(item->text().toStdString()))) {
       ++added;
     }
   }
