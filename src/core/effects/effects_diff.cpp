@@ -1,6 +1,7 @@
 #include "core/effects/effects_diff.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string>
 
 #include "core/effects/effects_pages.h"
@@ -29,25 +30,40 @@ bool sameRow(const FxRow& a, const FxRow& b) {
   return a.param == b.param && a.unitsParam == b.unitsParam && a.caption == b.caption;
 }
 
-void compare(std::vector<FieldChange>& changes, const std::string& where, std::string_view field,
-             std::string before, std::string after) {
+void compare(std::vector<FieldChange>& changes, const std::string& where, std::string_view field, std::string before,
+             std::string after) {
   if (before != after) changes.push_back({where, std::string(field), std::move(before), std::move(after)});
 }
 
-// A block's type and, for the rows both types show alike, their values.
-void compareBlock(std::vector<FieldChange>& changes, const std::string& where, const FxBlock& block,
-                  EffectsRecord& a, EffectsRecord& b) {
+using ShownParams = std::bitset<EffectsParamCount>;
+
+void markShown(ShownParams& shown, int param) {
+  if (param > 0 && param < EffectsParamCount) shown.set(static_cast<std::size_t>(param));
+}
+
+// A block's type and, for the rows both types show alike, their values. A row that only one of the two types shows
+// means nothing for the other: the type's change says it.
+void compareBlock(std::vector<FieldChange>& changes, const std::string& where, const FxBlock& block, EffectsRecord& a,
+                  EffectsRecord& b, ShownParams& shown) {
   const int typeA = effectsBlockType(block, a);
   const int typeB = effectsBlockType(block, b);
   if (block.typeParam > 0) compare(changes, where, "Type", typeText(block, typeA), typeText(block, typeB));
+  markShown(shown, block.typeParam);
   const std::vector<FxRow> rowsB = effectsBlockRows(block, typeB);
+  for (const FxRow& rowB : rowsB) {
+    markShown(shown, rowB.param);
+    markShown(shown, rowB.unitsParam);
+  }
   for (const FxRow& rowA : effectsBlockRows(block, typeA)) {
+    markShown(shown, rowA.param);
+    markShown(shown, rowA.unitsParam);
     const auto rowB = std::ranges::find_if(rowsB, [&rowA](const FxRow& row) { return sameRow(rowA, row); });
     if (rowB == rowsB.end()) continue;
     const int valueA = effectsRowValue(rowA, a);
     const int valueB = effectsRowValue(*rowB, b);
     if (valueA != valueB) {
-      changes.push_back({where, std::string(rowA.caption), effectsRowText(rowA, valueA), effectsRowText(*rowB, valueB)});
+      changes.push_back(
+          {where, std::string(rowA.caption), effectsRowText(rowA, valueA), effectsRowText(*rowB, valueB)});
     }
   }
 }
@@ -62,21 +78,26 @@ std::vector<FieldChange> Diff_Effects(const EffectsRecord& a, const EffectsRecor
   // Reading a block's type puts a type outside its list to the first, as the editor shows it.
   EffectsRecord first = a;
   EffectsRecord second = b;
+  ShownParams shown;
   const std::vector<std::string_view> tabs = effectsTabs(config);
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
     for (const FxBlock& block : effectsPage(config, static_cast<int>(tab))) {
-      compareBlock(changes, std::string(tabs[tab]) + " " + std::string(block.caption), block, first, second);
+      compareBlock(changes, std::string(tabs[tab]) + " " + std::string(block.caption), block, first, second, shown);
     }
   }
-  for (int param = FirstModulationParam; param <= LastModulationParam; ++param) {
-    const std::optional<FieldRow> row = effectsRow(config, param, 0);
-    if (!row) continue;
+  // The modulation routings, and any stored field no page shows, by the names of the record's own table.
+  for (const EffectsField& field : effectsLayout(config)) {
+    const int param = field.row.number;
+    if (param == EffectsConfigParam || shown.test(static_cast<std::size_t>(param))) continue;
     const int valueA = a.Params[static_cast<std::size_t>(param)];
     const int valueB = b.Params[static_cast<std::size_t>(param)];
-    if (valueA != valueB) {
-      changes.push_back({"Modulation", std::string(row->name), fieldValueText(*row, valueA),
-                         fieldValueText(*row, valueB)});
-    }
+    if (valueA == valueB) continue;
+    const bool routing = param >= FirstModulationParam && param <= LastModulationParam;
+    const auto rowOf = [&field](const EffectsRecord& r) {
+      return effectsRow(field, field.typeParam > 0 ? r.Params[static_cast<std::size_t>(field.typeParam)] : 0);
+    };
+    changes.push_back({routing ? "Modulation" : "Effects", std::string(field.row.name),
+                       fieldValueText(rowOf(a), valueA), fieldValueText(rowOf(b), valueB)});
   }
   return changes;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Which fields of two effects settings differ, for the compare list: the configuration, and when both have the
 // same one, every block of the effects editor's pages ("Send 1 Pitch", "Send 2 Reverb", ...) with its type and the
-// rows it shows, then the two modulation routings, each value as the editor shows it. Also what a library or bank
-// grid's selection of effects compares.
+// rows it shows, each value as the editor shows it; then the two modulation routings and any stored field no page
+// shows, by the record table's names. Also what a library or bank grid's selection of effects compares.
 
 #include <optional>
 #include <vector>

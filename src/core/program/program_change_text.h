@@ -12,7 +12,6 @@
 namespace pw {
 
 std::vector<FieldChange> Program_ChangeTexts(const ProgramRecord& before, const ProgramRecord& after,
-                                             const std::vector<ProgramFieldChange>& changes,
-                                             const ModelTables& tables);
+                                             const std::vector<ProgramFieldChange>& changes, const ModelTables& tables);
 
 }  // namespace pw

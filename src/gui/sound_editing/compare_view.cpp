@@ -46,8 +46,7 @@ CompareView::CompareView(const Shell& shell, QWidget* parent, Source source)
     : QWidget(parent, Qt::Window), shell_(shell), source_(source) {
   const bool given = source_ == Source::GivenItems;
   setObjectName(given ? windows::ItemCompare : windows::ProgramCompare);
-  setWindowTitle(given ? QStringLiteral("Compare")
-                       : QStringLiteral("Compare: Edited Program and Program as Received"));
+  setWindowTitle(given ? QStringLiteral("Compare") : QStringLiteral("Compare: Edited Program and Program as Received"));
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("CompareSummary"));
@@ -107,8 +106,8 @@ void CompareView::Show_Comparison(LibraryKind kind, std::vector<FieldChange> cha
 
 void CompareView::fillRows(const std::vector<FieldChange>& changes) {
   for (const FieldChange& change : changes) {
-    list_->addTopLevelItem(new QTreeWidgetItem(
-        {qText(change.where), qText(change.field), qText(change.before), qText(change.after)}));
+    list_->addTopLevelItem(
+        new QTreeWidgetItem({qText(change.where), qText(change.field), qText(change.before), qText(change.after)}));
   }
   for (int column = 0; column < list_->columnCount(); ++column) list_->resizeColumnToContents(column);
 }

@@ -51,9 +51,11 @@ TEST_P(MixDiff, OneChangedFieldIsListedWithItsTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, MixDiff,
     ::testing::Values(
-        MixCase{"volume", [](MixRecord& m) { channel(m, 4)[MixParam::Volume] = 50; }, {"Channel 5", "Volume", "99", "50"}},
+        MixCase{
+            "volume", [](MixRecord& m) { channel(m, 4)[MixParam::Volume] = 50; }, {"Channel 5", "Volume", "99", "50"}},
         MixCase{"pan", [](MixRecord& m) { channel(m, 0)[MixParam::Pan] = 7; }, {"Channel 1", "Pan", "<>", "PR"}},
-        MixCase{"key", [](MixRecord& m) { channel(m, 15)[MixParam::KeyLow] = 60; },
+        MixCase{"key",
+                [](MixRecord& m) { channel(m, 15)[MixParam::KeyLow] = 60; },
                 {"Channel 16", "Key Low", "C -2", "C 3"}},
         MixCase{"bank", [](MixRecord& m) { channel(m, 1)[MixParam::Bank] = 0; }, {"Channel 2", "Bank", "P1", "U"}},
         MixCase{"effect channel", [](MixRecord& m) { m.FxChannel = 2; }, {"Mix", "Effect from", "Chn 1", "Chn 3"}},
