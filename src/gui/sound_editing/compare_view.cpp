@@ -76,8 +76,9 @@ void CompareView::Refresh() {
       return;
     }
     fillRows(*given_);
-    summary_->setText(given_->empty() ? QStringLiteral("The two are equal.")
-                                      : QStringLiteral("%1 parameters differ:").arg(given_->size()));
+    summary_->setText(given_->empty()       ? QStringLiteral("The two are equal.")
+                      : given_->size() == 1 ? QStringLiteral("1 parameter differs:")
+                                            : QStringLiteral("%1 parameters differ:").arg(given_->size()));
     return;
   }
   const Session& session = shell_.session;
