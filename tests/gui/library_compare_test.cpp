@@ -1,9 +1,14 @@
-// Compare in the library and bank grids: two selected programs, or one and the edited program, open the list of
-// the fields that differ, by Sound and display name, with the old and the new value.
+// Compare in the library and bank grids: two selected items (programs, mixes, effects, Sounds), or one and the edit
+// buffer, open the list of the fields that differ, by Sound, channel or block and display name, with both values.
 #include <QFile>
 #include <QTreeWidget>
 
+#include "core/effects/effects_record.h"
 #include "core/files/bank_tables.h"
+#include "core/files/library_items.h"
+#include "core/mix/mix_record.h"
+#include "core/program/sound_clipboard.h"
+#include "core/program/sound_text.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_fields.h"
 #include "gui/banks/bank_select_window.h"
@@ -53,6 +58,37 @@ QStringList listed(StartedApp& program) {
   return rows;
 }
 
+bool writeFile(const QString& path, const Bytes& bytes) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  return out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())) == qsizetype(bytes.size());
+}
+
+// Two mixes that differ only in the volume of channel 5.
+Bytes mixWithVolume(int volume, int slot) {
+  MixRecord mix;
+  Decode_Mix(DefaultMixDump(), mix);
+  mix.Channels[4][MixParam::Volume] = static_cast<std::int16_t>(volume);
+  return readdress(Pack_Mix(mix), static_cast<Byte>(Opcode::MixDump), static_cast<Byte>(slot));
+}
+
+// Two effects records that differ only in Send 1's pitch mix.
+Bytes effectsWithPitchMix(const std::string& description, int mix) {
+  Bytes dump = DefaultEffectsDump();
+  (void)Put_EffectsParam(dump, 0, 16, mix);
+  return effectsLibraryRecord(description, dump);
+}
+
+// Two sound records that differ only in the level.
+Bytes soundWithLevel(const std::string& description, int level) {
+  ProgramRecord record;
+  record.sound(ClipboardSlot, 3) = static_cast<std::int16_t>(level);
+  std::string text = description;
+  text.resize(SoundDescriptionLength, ' ');
+  text += Sound_To_Text(record);
+  return Bytes(text.begin(), text.end());
+}
+
 QStringList expectedRows() {
   return {QStringLiteral("Sound 2/") + qText(SoundField(18).name), QStringLiteral("Sound 3/") + qText(SoundField(3).name)};
 }
@@ -68,6 +104,9 @@ class LibraryCompareTest : public QObject {
   void twoSelectedLibraryProgramsListTheirTwoDifferingFields();
   void aBankSlotComparesWithTheEditedProgram();
   void twoSelectedBankSlotsListTheirDifferingFields();
+  void everyKindListsTheOneDifferingField_data();
+  void everyKindListsTheOneDifferingField();
+  void aSingleWrongSelectionSaysWhatToSelect();
 
  private:
   std::unique_ptr<StartedApp> program_;
@@ -123,7 +162,7 @@ void LibraryCompareTest::aBankSlotComparesWithTheEditedProgram() {
   QTest::keyClick(window->grid(), Qt::Key_D, Qt::ControlModifier);
   QTRY_COMPARE(listed(program), expectedRows());
   auto* view = qobject_cast<CompareView*>(program.windows().existing(windows::ItemCompare));
-  QCOMPARE(view->list()->headerItem()->text(3), QStringLiteral("Edited Program"));
+  QCOMPARE(view->list()->headerItem()->text(3), QStringLiteral("Edit buffer"));
 }
 
 void LibraryCompareTest::twoSelectedBankSlotsListTheirDifferingFields() {
@@ -144,6 +183,82 @@ void LibraryCompareTest::twoSelectedBankSlotsListTheirDifferingFields() {
   const QTreeWidgetItem* first = view->list()->topLevelItem(0);
   QCOMPARE(first->text(2).isEmpty(), false);
   QVERIFY(view->list()->headerItem()->text(2).endsWith(QStringLiteral(" Pair")));
+}
+
+void LibraryCompareTest::everyKindListsTheOneDifferingField_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("file");  // the library file; none for the bank window
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("mix library") << windows::MixLibrary << QStringLiteral("pair.qlm")
+                               << QStringList{QStringLiteral("Channel 5/Volume")};
+  QTest::newRow("effects library") << windows::EffectsLibrary << QStringLiteral("pair.lfx")
+                                   << QStringList{QStringLiteral("Send 1 Pitch/Pitch Mix")};
+  QTest::newRow("sound library") << windows::SoundLibrary << QStringLiteral("pair.qls")
+                                 << QStringList{QStringLiteral("Sound/Level")};
+  QTest::newRow("mix banks") << windows::MixSelect << QString() << QStringList{QStringLiteral("Channel 5/Volume")};
+}
+
+void LibraryCompareTest::everyKindListsTheOneDifferingField() {
+  QFETCH(QString, window);
+  QFETCH(QString, file);
+  QFETCH(QStringList, expected);
+  StartedApp& program = *program_;
+  BankGrid* grid = nullptr;
+  if (file.isEmpty()) {
+    BankTables& banks = program.session().banks();
+    QVERIFY(banks.setSlot(DumpKind::Mix, UserBank, 3, mixWithVolume(99, 3)).ok());
+    QVERIFY(banks.setSlot(DumpKind::Mix, UserBank, 4, mixWithVolume(50, 4)).ok());
+    auto* bankWindow = qobject_cast<BankSelectWindow*>(program.windows().show(window));
+    QVERIFY(bankWindow != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(bankWindow));
+    bankWindow->Show_Bank(UserBank);
+    bankWindow->Refresh_Bank();
+    grid = bankWindow->grid();
+    grid->selectRange(3, 4);
+  } else {
+    Bytes bytes;
+    if (window == windows::MixLibrary) {
+      bytes = mixWithVolume(99, 0);
+      append(bytes, mixWithVolume(50, 1));
+    } else if (window == windows::EffectsLibrary) {
+      bytes = effectsWithPitchMix("First", 0);
+      append(bytes, effectsWithPitchMix("Second", 40));
+    } else {
+      bytes = soundWithLevel("First", 99);
+      append(bytes, soundWithLevel("Second", 40));
+    }
+    const QString path = program.home.dataDir() + QLatin1Char('/') + file;
+    QVERIFY(writeFile(path, bytes));
+    auto* library = qobject_cast<LibraryWindow*>(program.windows().show(window));
+    QVERIFY(library != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    library->LoadTOLib(path);
+    QCOMPARE(library->library().itemCount(), 2);
+    grid = library->grid();
+    grid->selectRange(0, 1);
+  }
+  QTest::keyClick(grid, Qt::Key_D, Qt::ControlModifier);
+  QTRY_COMPARE(listed(program), expected);
+  auto* view = qobject_cast<CompareView*>(program.windows().existing(windows::ItemCompare));
+  const QTreeWidgetItem* row = view->list()->topLevelItem(0);
+  QVERIFY(row->text(2) != row->text(3));
+}
+
+void LibraryCompareTest::aSingleWrongSelectionSaysWhatToSelect() {
+  StartedApp& program = *program_;
+  auto* window = qobject_cast<LibraryWindow*>(program.windows().show(windows::MixLibrary));
+  QVERIFY(window != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  Bytes bytes = mixWithVolume(99, 0);
+  for (int i = 1; i < 3; ++i) append(bytes, mixWithVolume(50, i));
+  const QString path = program.home.dataDir() + QStringLiteral("/three.qlm");
+  QVERIFY(writeFile(path, bytes));
+  window->LoadTOLib(path);
+  window->grid()->selectRange(0, 2);
+  QTest::keyClick(window->grid(), Qt::Key_D, Qt::ControlModifier);
+  QVERIFY2(program.app().ui().lastStatus().contains(QStringLiteral("select two Mixes")),
+           qPrintable(program.app().ui().lastStatus()));
+  QCOMPARE(listed(program), QStringList{QStringLiteral("no compare list")});
 }
 
 QTEST_MAIN(LibraryCompareTest)

@@ -61,6 +61,14 @@ std::optional<Bytes> libraryAuditionDump(LibraryKind kind, ByteView item) {
   }
 }
 
+Bytes libraryCompareItem(LibraryKind kind, ByteView item) {
+  if (kind == LibraryKind::Sounds) {
+    const std::string text = librarySoundText(item);
+    return Bytes(text.begin(), text.end());
+  }
+  return libraryAuditionDump(kind, item).value_or(Bytes{});
+}
+
 std::string librarySoundText(ByteView item) {
   if (item.size() != SoundLibraryRecordLength) return {};
   return textOf(item.subspan(SoundDescriptionLength));

@@ -35,6 +35,10 @@ namespace pw {
 // The sound text of a sound record (its characters from 81 on), empty when the record is not 240 long.
 [[nodiscard]] std::string librarySoundText(ByteView item);
 
+// What a row compares with another: its message (as libraryAuditionDump gives it), or a sound record's sound
+// text; empty when the row holds neither.
+[[nodiscard]] Bytes libraryCompareItem(LibraryKind kind, ByteView item);
+
 // An effects record from a description (padded or cut to 85 characters) and an effects dump.
 [[nodiscard]] Bytes effectsLibraryRecord(std::string_view description, ByteView effects);
 

@@ -1,5 +1,7 @@
 #include "core/program/program_comparison.h"
 
+#include "core/program/program_change_text.h"
+
 namespace pw {
 
 namespace {
@@ -31,6 +33,14 @@ std::optional<ProgramComparison> Compare_Selection(const std::vector<ByteView>& 
   if (selected.size() == 2) return Compare_Programs(selected[0], selected[1]);
   if (selected.size() == 1) return Compare_Programs(selected[0], edited);
   return std::nullopt;
+}
+
+std::optional<std::vector<FieldChange>> Compare_ProgramSelection(const std::vector<ByteView>& selected,
+                                                                 const ProgramRecord& edited,
+                                                                 const ModelTables& tables) {
+  const std::optional<ProgramComparison> comparison = Compare_Selection(selected, edited);
+  if (!comparison) return std::nullopt;
+  return Program_ChangeTexts(comparison->before, comparison->after, comparison->changes, tables);
 }
 
 }  // namespace pw

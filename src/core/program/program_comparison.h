@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/program/program_diff.h"
+#include "core/models/model_tables.h"
 #include "core/program/program_record.h"
+#include "core/sysex/field_change.h"
 #include "core/util/bytes.h"
 
 namespace pw {
@@ -25,5 +27,9 @@ std::optional<ProgramComparison> Compare_Programs(ByteView before, const Program
 // What a grid's selection compares: two selected items with each other, in the order given; one selected item with
 // the program being edited. Nothing for another count or an item that is not a complete program.
 std::optional<ProgramComparison> Compare_Selection(const std::vector<ByteView>& selected, const ProgramRecord& edited);
+// The same list as the compare list shows it, each value named with the model's wave names.
+std::optional<std::vector<FieldChange>> Compare_ProgramSelection(const std::vector<ByteView>& selected,
+                                                                 const ProgramRecord& edited,
+                                                                 const ModelTables& tables);
 
 }  // namespace pw

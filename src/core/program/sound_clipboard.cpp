@@ -13,11 +13,6 @@ constexpr std::size_t kCaptionPreviewLength = 15;
 
 bool isSound(int sound) { return sound >= 0 && sound < SoundCount; }
 
-void copySlot(ProgramRecord& record, int from, int to) {
-  record.SoundParams[static_cast<std::size_t>(to)] = record.SoundParams[static_cast<std::size_t>(from)];
-  for (auto& drum : record.DrumParams) drum[static_cast<std::size_t>(to)] = drum[static_cast<std::size_t>(from)];
-}
-
 void putOnClipboard(const ProgramRecord& record, const ModelTables& tables, SoundClipboard& clipboard) {
   clipboard.entry = Sound_Description(record, tables) + Sound_To_Text(record);
   clipboard.copied = true;
@@ -48,9 +43,15 @@ std::string Sound_Description(const ProgramRecord& record, const ModelTables& ta
   return text;
 }
 
+void Copy_SoundToClipboardSlot(ProgramRecord& record, int sound) {
+  if (!isSound(sound)) return;
+  record.SoundParams[ClipboardSlot] = record.SoundParams[static_cast<std::size_t>(sound)];
+  for (auto& drum : record.DrumParams) drum[ClipboardSlot] = drum[static_cast<std::size_t>(sound)];
+}
+
 void Copy_Sound(ProgramRecord& record, int sound, const ModelTables& tables, SoundClipboard& clipboard) {
   if (!isSound(sound)) return;
-  copySlot(record, sound, ClipboardSlot);
+  Copy_SoundToClipboardSlot(record, sound);
   putOnClipboard(record, tables, clipboard);
 }
 

@@ -31,6 +31,9 @@ struct SoundClipboard {
 // (or cut) to 80 characters.
 std::string Sound_Description(const ProgramRecord& record, const ModelTables& tables);
 
+// Copies Sound `sound` (0..3) of the record, its drums included, into the clipboard slot.
+void Copy_SoundToClipboardSlot(ProgramRecord& record, int sound);
+
 // Puts Sound `sound` (0..3) of the record on the clipboard slot and replaces the clipboard's entry.
 void Copy_Sound(ProgramRecord& record, int sound, const ModelTables& tables, SoundClipboard& clipboard);
 

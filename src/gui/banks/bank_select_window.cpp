@@ -153,17 +153,15 @@ void BankSelectWindow::buildEditMenu() {
   QAction* paste = addMenuAction(menu, QStringLiteral("&Paste"), "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
   connect(copy, &QAction::triggered, this, &BankSelectWindow::Copy);
   connect(paste, &QAction::triggered, this, &BankSelectWindow::Paste);
+  QAction* compare =
+      addMenuAction(menu, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(compare, &QAction::triggered, this, &BankSelectWindow::Compare);
   if (kind_ == DumpKind::Effects) return;
   QAction* write =
       addMenuAction(menu, QStringLiteral("Paste - &Write"), "mnuPasteWrite", QKeySequence(Qt::CTRL | Qt::Key_W));
   QAction* rename = addMenuAction(menu, QStringLiteral("&Rename"), "mnuRename", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(write, &QAction::triggered, this, &BankSelectWindow::PasteWrite);
   connect(rename, &QAction::triggered, this, &BankSelectWindow::Rename);
-  if (kind_ == DumpKind::Program) {
-    QAction* compare =
-        addMenuAction(menu, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(compare, &QAction::triggered, this, &BankSelectWindow::Compare);
-  }
   connect(menu, &QMenu::aboutToShow, this, [this, paste, write, rename] {
     paste->setEnabled(select_->canPaste());
     write->setEnabled(select_->canPasteWrite());
@@ -453,7 +451,6 @@ void BankSelectWindow::Rename() {
 }
 
 void BankSelectWindow::Compare() {
-  if (kind_ != DumpKind::Program) return;
   // The name column shows the user bank when every bank is shown.
   const Bank bank = allBanks() ? UserBank : shownBank();
   QList<int> slots = grid_->selectedItems();
@@ -464,7 +461,10 @@ void BankSelectWindow::Compare() {
     items.emplace_back(select_->itemOf(bank, slot));
     captions << QStringLiteral("%1 %2").arg(slotLabel(slot), qText(select_->nameOf(bank, slot)).trimmed());
   }
-  (void)Compare_GridItems(shell_, items, captions);
+  const LibraryKind kind = kind_ == DumpKind::Mix       ? LibraryKind::Mixes
+                           : kind_ == DumpKind::Effects ? LibraryKind::Effects
+                                                        : LibraryKind::Programs;
+  (void)Compare_GridItems(shell_, kind, items, captions);
 }
 
 void BankSelectWindow::Transmit_AndVerify() {

@@ -57,7 +57,7 @@ class BankSelectWindow final : public QWidget {
   void Paste();
   void PasteWrite();
   void Rename();
-  // Programs: the differences of the two selected slots, or of the selected slot and the edited program.
+  // The differences of the two selected slots, or of the selected slot and the edit buffer of the kind.
   void Compare();
   // Transmits the user bank and then reads it back: slots that differ are marked and can be sent again.
   void Transmit_AndVerify();

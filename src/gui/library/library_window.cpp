@@ -262,7 +262,6 @@ void LibraryWindow::buildEditMenu() {
   connect(delete_, &QAction::triggered, this, &LibraryWindow::Delete);
   connect(addCurrent_, &QAction::triggered, this, &LibraryWindow::Add_Current);
   compare_ = addMenuAction(editMenu_, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
-  compare_->setVisible(kind_ == LibraryKind::Programs);
   connect(compare_, &QAction::triggered, this, &LibraryWindow::Compare);
 
   sortMenu_ = editMenu_->addMenu(textsOf(kind_).sortCaption);
@@ -293,7 +292,7 @@ void LibraryWindow::enableEditMenu() {
   cut_->setEnabled(any);
   delete_->setEnabled(any);
   sortMenu_->setEnabled(any);
-  compare_->setEnabled(any && kind_ == LibraryKind::Programs);
+  compare_->setEnabled(any);
   undo_->setEnabled(library_->canUndo());
   redo_->setEnabled(library_->canRedo());
 }
@@ -396,15 +395,15 @@ std::vector<int> LibraryWindow::selectedRows() const {
 }
 
 void LibraryWindow::Compare() {
-  if (kind_ != LibraryKind::Programs || renaming_ >= 0) return;
-  std::vector<ByteView> items;
+  if (renaming_ >= 0) return;
+  std::vector<Bytes> compared;
   QStringList captions;
   for (int row : selectedRows()) {
     if (row < 0 || row >= library_->itemCount()) continue;
-    items.emplace_back(library_->items()[static_cast<std::size_t>(row)]);
+    compared.push_back(libraryCompareItem(kind_, library_->items()[static_cast<std::size_t>(row)]));
     captions << QStringLiteral("%1 %2").arg(row + 1).arg(qText(library_->nameCell(row)).trimmed());
   }
-  (void)Compare_GridItems(shell_, items, captions);
+  (void)Compare_GridItems(shell_, kind_, std::vector<ByteView>(compared.begin(), compared.end()), captions);
 }
 
 int LibraryWindow::currentRow() const { return std::max(grid_->currentItem(), 0); }

@@ -69,7 +69,7 @@ class LibraryWindow final : public QWidget {
   // A click in a grid cell: the audition and write columns (the dump menu for sounds).
   void Click_Cell(int row, int column);
   void Set_FullPath(bool full);
-  // Programs: the differences of the two selected items, or of the selected item and the edited program.
+  // The differences of the two selected items, or of the selected item and the edit buffer of the kind.
   void Compare();
 
  protected:

@@ -7,19 +7,38 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/program/program_field_text.h"
+#include "core/program/program_change_text.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/qt_text.h"
+#include "session/item_comparison.h"
 #include "session/session.h"
 
 namespace pw::gui {
 
 namespace {
 
-QString trimmedName(const std::string& name) { return qText(name).trimmed(); }
+struct KindTexts {
+  QString items;  // in the title and the status line
+  QString where;  // the first column's header
+};
+
+KindTexts textsOf(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::Mixes: return {QStringLiteral("Mixes"), QStringLiteral("Channel")};
+    case LibraryKind::Effects: return {QStringLiteral("Effects"), QStringLiteral("Block")};
+    case LibraryKind::Sounds: return {QStringLiteral("Sounds"), QStringLiteral("Sound")};
+    default: return {QStringLiteral("Programs"), QStringLiteral("Sound")};
+  }
+}
+
+QString editBufferCaption(const Shell& shell, LibraryKind kind) {
+  const QString caption = QStringLiteral("Edit buffer");
+  if (kind != LibraryKind::Sounds) return caption;
+  return caption + QStringLiteral(" Sound %1").arg(shell.session.state().CurrentSound + 1);
+}
 
 }  // namespace
 
@@ -27,8 +46,7 @@ CompareView::CompareView(const Shell& shell, QWidget* parent, Source source)
     : QWidget(parent, Qt::Window), shell_(shell), source_(source) {
   const bool given = source_ == Source::GivenItems;
   setObjectName(given ? windows::ItemCompare : windows::ProgramCompare);
-  setWindowTitle(given ? QStringLiteral("Compare Programs")
-                       : QStringLiteral("Compare: Edited Program and Program as Received"));
+  setWindowTitle(given ? QStringLiteral("Compare") : QStringLiteral("Compare: Edited Program and Program as Received"));
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("CompareSummary"));
@@ -54,12 +72,13 @@ void CompareView::Refresh() {
   if (source_ == Source::GivenItems) {
     list_->clear();
     if (!given_) {
-      summary_->setText(QStringLiteral("Select two programs, or one to compare with the edited program."));
+      summary_->setText(QStringLiteral("Select two items, or one to compare with the edit buffer."));
       return;
     }
-    fillRows(given_->before, given_->after, given_->changes);
-    summary_->setText(given_->changes.empty() ? QStringLiteral("The two programs are equal.")
-                                              : QStringLiteral("%1 parameters differ:").arg(given_->changes.size()));
+    fillRows(*given_);
+    summary_->setText(given_->empty()       ? QStringLiteral("The two are equal.")
+                      : given_->size() == 1 ? QStringLiteral("1 parameter differs:")
+                                            : QStringLiteral("%1 parameters differ:").arg(given_->size()));
     return;
   }
   const Session& session = shell_.session;
@@ -69,7 +88,7 @@ void CompareView::Refresh() {
     return;
   }
   const std::vector<ProgramFieldChange> changes = session.Compare_Differences();
-  fillRows(session.compareReference(), session.compareEdited(), changes);
+  fillRows(Program_ChangeTexts(session.compareReference(), session.compareEdited(), changes, session.models()));
   summary_->setText(changes.empty()
                         ? QStringLiteral("The edited program equals the program as received.")
                         : QStringLiteral("%1 parameters differ%2:")
@@ -77,29 +96,19 @@ void CompareView::Refresh() {
                               .arg(session.comparing() ? QStringLiteral(" (now playing: as received)") : QString()));
 }
 
-void CompareView::Show_Comparison(ProgramComparison comparison, const QString& beforeCaption,
+void CompareView::Show_Comparison(LibraryKind kind, std::vector<FieldChange> changes, const QString& beforeCaption,
                                   const QString& afterCaption) {
-  given_ = std::move(comparison);
-  list_->setHeaderLabels({QStringLiteral("Sound"), QStringLiteral("Parameter"), beforeCaption, afterCaption});
+  given_ = std::move(changes);
+  const KindTexts texts = textsOf(kind);
+  setWindowTitle(QStringLiteral("Compare ") + texts.items);
+  list_->setHeaderLabels({texts.where, QStringLiteral("Parameter"), beforeCaption, afterCaption});
   Refresh();
 }
 
-void CompareView::fillRows(const ProgramRecord& before, const ProgramRecord& after,
-                           const std::vector<ProgramFieldChange>& changes) {
-  const ModelTables& tables = shell_.session.models();
-  for (const ProgramFieldChange& change : changes) {
-    QStringList cells;
-    if (change.isName()) {
-      cells << QStringLiteral("Program") << QStringLiteral("Name") << trimmedName(before.ProgramName)
-            << trimmedName(after.ProgramName);
-    } else {
-      QString parameter = qText(change.row->name);
-      if (change.drum >= 0) parameter = QStringLiteral("Drum %1 %2").arg(change.drum + 1).arg(parameter);
-      cells << QStringLiteral("Sound %1").arg(change.slot + 1) << parameter
-            << qText(programFieldText(before, change.slot, change.drum, *change.row, change.before, tables))
-            << qText(programFieldText(after, change.slot, change.drum, *change.row, change.after, tables));
-    }
-    list_->addTopLevelItem(new QTreeWidgetItem(cells));
+void CompareView::fillRows(const std::vector<FieldChange>& changes) {
+  for (const FieldChange& change : changes) {
+    list_->addTopLevelItem(
+        new QTreeWidgetItem({qText(change.where), qText(change.field), qText(change.before), qText(change.after)}));
   }
   for (int column = 0; column < list_->columnCount(); ++column) list_->resizeColumnToContents(column);
 }
@@ -117,16 +126,24 @@ void CompareView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-bool Compare_GridItems(const Shell& shell, const std::vector<ByteView>& items, const QStringList& captions) {
-  std::optional<ProgramComparison> comparison = Compare_Selection(items, shell.session.program());
+bool Compare_GridItems(const Shell& shell, LibraryKind kind, const std::vector<ByteView>& items,
+                       const QStringList& captions) {
   auto* view = shell.windows.windowAs<CompareView>(windows::ItemCompare);
-  if (!comparison || view == nullptr) {
+  if (items.empty() || items.size() > 2) {
+    shell.ui.Set_Status(" Compare: select two " + textsOf(kind).items.toStdString() +
+                        ", or one to compare with the edit buffer");
+    QApplication::beep();
+    return false;
+  }
+  std::optional<std::vector<FieldChange>> changes = Compare_SelectedItems(shell.session, kind, items);
+  if (!changes || view == nullptr) {
+    shell.ui.Set_Status(" Compare: an empty slot or an incomplete item is selected");
     QApplication::beep();
     return false;
   }
   const QString before = captions.value(0);
-  const QString after = items.size() == 2 ? captions.value(1) : QStringLiteral("Edited Program");
-  view->Show_Comparison(std::move(*comparison), before, after);
+  const QString after = items.size() == 2 ? captions.value(1) : editBufferCaption(shell, kind);
+  view->Show_Comparison(kind, std::move(*changes), before, after);
   shell.windows.show(windows::ItemCompare);
   return true;
 }
