@@ -42,9 +42,7 @@ FileStatus checkTargetBank(Bank bank) {
 
 FileStatus loadOneBank(BankTables& tables, DumpKind kind, const std::filesystem::path& path, Bank bank) {
   if (FileStatus s = checkTargetBank(bank); !s) return s;
-  auto file = readBankFile(bankKindOf(kind), path);
-  if (!file) return FileStatus::refused(file.reason);
-  auto records = readBankFileBlock(kind, *file, path.string());
+  auto records = readBankFileBlock(kind, path);
   if (!records) return FileStatus::refused(records.reason);
   return tables.storeBlock(kind, bank, *records);
 }
@@ -73,6 +71,12 @@ FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, ByteView file, con
   const BankKind bankKind = bankKindOf(kind);
   if (!isBankFileLength(bankKind, file.size())) return Result::refused(wrongBankFileText(bankKind, name));
   return readBlock(file, kind, name);
+}
+
+FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, const std::filesystem::path& path) {
+  auto file = readBankFile(bankKindOf(kind), path);
+  if (!file) return FileRead<std::vector<Bytes>>::refused(file.reason);
+  return readBankFileBlock(kind, *file, path.string());
 }
 
 FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {
