@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/bank_file.h"
+#include "core/files/file_kinds.h"
 #include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t DataStart = 7;
 const Bytes* itemIn(DumpKind kind, std::span<const Bytes> bank, std::size_t slot) {
   if (slot >= bank.size()) return nullptr;
   const Bytes& item = bank[slot];
-  if (!isCompleteDump(item) || item.size() != dumpLength(kind)) return nullptr;
+  if (whyNotDumpOfKind(kind, item)) return nullptr;
   return &item;
 }
 
