@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bank_compare_pictures.h"
 #include "bank_pictures.h"
 #include "drum_wave_pictures.h"
 #include "organise_pictures.h"
@@ -71,6 +72,10 @@ class Shooter {
   explicit Shooter(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
 
   void shoot(QWidget& widget, const QString& name = {}) {
+    // PW_SCREENSHOTS_ONLY="A_SelP,BankCompare" takes only those pictures (the staging still runs).
+    static const QStringList only =
+        qEnvironmentVariable("PW_SCREENSHOTS_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!only.isEmpty() && !only.contains(name.isEmpty() ? widget.objectName() : name)) return;
     widget.show();
     widget.raise();
     settle(250);
@@ -170,6 +175,7 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
+  stageBankCompareForPictures(app);
   stageOrganiseWindowsForPictures(app);
   stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
