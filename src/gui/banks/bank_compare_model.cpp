@@ -6,7 +6,7 @@ namespace pw::gui {
 
 namespace {
 
-constexpr int SummaryFields = 3;
+constexpr int SummaryFields = 2;
 
 QString changeLine(const ParameterChange& change) {
   if (change.before.empty() && change.after.empty()) return qText(change.parameter);

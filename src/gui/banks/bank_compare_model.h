@@ -44,7 +44,7 @@ class BankCompareModel final : public QAbstractTableModel {
   std::vector<bool> chosen_;
 };
 
-// "Filter Frq, Volume (+3 more)": the first differing fields of a slot.
+// "Filter Frq, Volume (+3 more)": the first two differing fields of a slot.
 QString differencesSummary(const SlotComparison& slot);
 // One line per differing field: "Parameter: before -> after".
 QString differencesList(const SlotComparison& slot);

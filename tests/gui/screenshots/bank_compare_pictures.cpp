@@ -1,8 +1,10 @@
 #include "bank_compare_pictures.h"
 
 #include <QDir>
+#include <functional>
 #include <QTableView>
 
+#include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
 #include "core/util/atomic_file.h"
@@ -29,16 +31,23 @@ void toggleSounds(Bytes& dump, int sounds) {
 
 }  // namespace
 
-void stageBankCompareForPictures(Application& app) {
+void shootBankCompare(Application& app, const std::function<void(QWidget&)>& shoot) {
   Session& session = app.session();
-  (void)session.banks().Open_BankCache(UserBank);
-  std::vector<Bytes> items(session.banks().slots(UserBank).programs.begin(),
-                           session.banks().slots(UserBank).programs.end());
+  BankTables& banks = session.banks();
+  (void)banks.Open_BankCache(UserBank);
+  // The instrument's user bank as received, under the factory names of the first preset bank.
+  for (int slot = 0; slot < int(ProgramSlots); ++slot) {
+    Bytes program = banks.BankPrograms(slot, UserBank);
+    if (program.empty()) continue;
+    Rename_Program(banks.BankProgramNames(slot, Bank(1)), program);
+    (void)banks.setProgram(UserBank, slot, program);
+  }
+  std::vector<Bytes> items(banks.slots(UserBank).programs.begin(), banks.slots(UserBank).programs.end());
   if (items.size() < 10) return;
   Rename_Program("Warm Pad 2", items[1]);
   toggleSounds(items[4], 1);
   toggleSounds(items[6], 4);
-  Rename_Program("Old Strings", items[9]);
+  Rename_Program("Old Strngs", items[9]);
   Bytes file;
   for (const Bytes& item : items) append(file, item);
   const std::filesystem::path path = std::filesystem::path(QDir::tempPath().toStdString()) / "Studio Bank.qbp";
@@ -48,8 +57,10 @@ void stageBankCompareForPictures(Application& app) {
   const auto chooser = std::exchange(ui.chooseFile, [path](const FileDialogRequest&) { return std::optional(path); });
   if (auto* window = app.mainWindow().registry().windowAs<BankCompareWindow>(windows::BankCompare)) {
     if (window->Compare_Bank(DumpKind::Program, UserBank, QStringLiteral("User"))) {
-      window->show();
+      window->resize(820, 520);
       window->table()->selectRow(6);
+      shoot(*window);
+      window->hide();
     }
   }
   ui.chooseFile = chooser;

@@ -175,7 +175,6 @@ int takeScreenshots(Application& app, const QString& folder) {
 
   stageTransferWindowsForPictures(app);
   stageBankWindowsForPictures(app);
-  stageBankCompareForPictures(app);
   stageOrganiseWindowsForPictures(app);
   stageLibraryWindowsForPictures(app);
   shootSoundEditor(app, [&shooter](QWidget& editor) { shooter.shoot(editor); });
@@ -190,7 +189,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   // The Mix Loader's unit replaced the mix: the mix windows below show the factory-named mix again.
   stageMixWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
-  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
+  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus,
+                                      windows::BankCompare} +
                            soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
                            soundEditorWindowNames() + envelopeWindowNames();
   for (const QString& name : main.registry().windowNames()) {
@@ -205,6 +205,8 @@ int takeScreenshots(Application& app, const QString& folder) {
       window->hide();
     }
   }
+
+  shootBankCompare(app, [&shooter](QWidget& window) { shooter.shoot(window); });
 
   main.close();
   return shooter.failures();
