@@ -62,6 +62,39 @@ TEST_F(BankFileCompareTest, OnlyTheChosenSlotsAreSentAndKept) {
   EXPECT_EQ(differing(), std::vector<int>{9});
 }
 
+// Mixes and effects go the same way into their own user slots.
+TEST_F(BankFileCompareTest, MixesAndEffectsAreSentIntoTheirUserSlots) {
+  ASSERT_TRUE(session.banks().storeBlock(DumpKind::Effects, UserBank, original.effects));
+  const struct {
+    DumpKind kind;
+    std::span<const Bytes> items;
+    std::span<const Bytes> (*memory)(const UserMemory&);
+  } cases[] = {{DumpKind::Mix, original.mixes, [](const UserMemory& m) { return std::span<const Bytes>(m.mixes); }},
+               {DumpKind::Effects, original.effects,
+                [](const UserMemory& m) { return std::span<const Bytes>(m.effects); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    std::vector<Bytes> items(c.items.begin(), c.items.end());
+    for (const int slot : {3, 7}) {
+      Bytes& item = items[static_cast<std::size_t>(slot)];
+      if (c.kind == DumpKind::Mix) ASSERT_TRUE(Rename_Mix("File " + std::to_string(slot), item));
+      if (c.kind == DumpKind::Effects) item[10] ^= 0x01;
+    }
+    Bytes bytes;
+    for (const Bytes& item : items) append(bytes, item);
+    const auto path = world.folder / "edited.bank";
+    ASSERT_TRUE(writeFileAtomically(path, bytes));
+    ASSERT_TRUE(compare.Compare_WithFile(c.kind, UserBank, path));
+    ASSERT_EQ(differing(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(compare.Send_Chosen({7}), 1);
+    clock.advance(Milliseconds{1000});
+    const std::span<const Bytes> now = c.memory(vqs.userMemory());
+    EXPECT_TRUE(sameData(now[7], items[7]));
+    EXPECT_TRUE(sameData(now[3], c.items[3]));
+    EXPECT_EQ(differing(), std::vector<int>{3});
+  }
+}
+
 TEST_F(BankFileCompareTest, NothingIsSentOffLineOrIntoAnotherBank) {
   const struct {
     Bank bank;

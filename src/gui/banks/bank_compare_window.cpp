@@ -69,9 +69,18 @@ BankCompareWindow::BankCompareWindow(Shell shell, QWidget* parent)
   details_->setAlternatingRowColors(true);
   details_->setHeaderLabels({QStringLiteral("Parameter"), QStringLiteral("On Instrument"), QStringLiteral("In File")});
 
+  auto* detailsPane = new QWidget(this);
+  auto* detailsLayout = new QVBoxLayout(detailsPane);
+  detailsLayout->setContentsMargins(0, 0, 0, 0);
+  auto* detailsCaption = new QLabel(QStringLiteral("Differing &fields of the selected slot:"), detailsPane);
+  detailsCaption->setObjectName(QStringLiteral("BankCompareDetailsCaption"));
+  detailsCaption->setBuddy(details_);
+  detailsLayout->addWidget(detailsCaption);
+  detailsLayout->addWidget(details_);
+
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(table_);
-  split->addWidget(details_);
+  split->addWidget(detailsPane);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 1);
   layout->addWidget(split, 1);
