@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/app/qt_user_interface.h"
 #include "gui/banks/bank_compare_model.h"
