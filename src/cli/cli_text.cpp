@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/util/text.h"
+
 namespace pw::cli {
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmed(std::string_view text) { return pw::trimmed(text); }
 
 std::string trimmedRight(std::string_view text) {
   const auto last = text.find_last_not_of(' ');

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "session/file_failures.h"
 #include "session/session.h"
+#include "session/user_slot_send.h"
 
 namespace pw {
 
@@ -58,15 +58,9 @@ std::optional<std::vector<int>> BankVerify::Compare() {
 }
 
 void BankVerify::Resend() {
-  for (const int slot : differing_) {
-    const Bytes& message = sent_[static_cast<std::size_t>(slot)];
-    (void)session_.banks().setSlot(kind_, UserBank, slot, message);
-    session_.sendSysEx(message);
-  }
-  if (!differing_.empty()) {
-    Tell_FileFailure(session_.ui(), session_.banks().Write_BankCache(UserBank));
-    session_.bankChanged(kind_, UserBank, -1, {});
-  }
+  std::vector<SlotItem> items;
+  for (const int slot : differing_) items.push_back({slot, sent_[static_cast<std::size_t>(slot)]});
+  Send_ToUserSlots(session_, kind_, items);
 }
 
 }  // namespace pw

@@ -17,14 +17,6 @@ std::string_view wrongLengthText(BankKind kind) {
   return "";
 }
 
-BankKind bankKindOf(DumpKind kind) {
-  switch (kind) {
-    case DumpKind::Mix: return BankKind::Mixes;
-    case DumpKind::Effects: return BankKind::Effects;
-    default: return BankKind::Programs;
-  }
-}
-
 // The whole file, read only when its length can be that of the kind.
 FileRead<Bytes> readBankFile(BankKind kind, const std::filesystem::path& path) {
   std::error_code ec;
@@ -42,9 +34,7 @@ FileStatus checkTargetBank(Bank bank) {
 
 FileStatus loadOneBank(BankTables& tables, DumpKind kind, const std::filesystem::path& path, Bank bank) {
   if (FileStatus s = checkTargetBank(bank); !s) return s;
-  auto file = readBankFile(bankKindOf(kind), path);
-  if (!file) return FileStatus::refused(file.reason);
-  auto records = readBankFileBlock(kind, *file, path.string());
+  auto records = readBankFileBlock(kind, path);
   if (!records) return FileStatus::refused(records.reason);
   return tables.storeBlock(kind, bank, *records);
 }
@@ -70,9 +60,15 @@ FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, Bank 
 
 FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, ByteView file, const std::string& name) {
   using Result = FileRead<std::vector<Bytes>>;
-  const BankKind bankKind = bankKindOf(kind);
+  const BankKind bankKind = bankKindOfDump(kind);
   if (!isBankFileLength(bankKind, file.size())) return Result::refused(wrongBankFileText(bankKind, name));
   return readBlock(file, kind, name);
+}
+
+FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, const std::filesystem::path& path) {
+  auto file = readBankFile(bankKindOfDump(kind), path);
+  if (!file) return FileRead<std::vector<Bytes>>::refused(file.reason);
+  return readBankFileBlock(kind, *file, path.string());
 }
 
 FileStatus Load_ProgramBankFile(BankTables& tables, const std::filesystem::path& path, Bank bank) {

@@ -26,6 +26,8 @@ FileStatus checkBankFile(BankKind kind, const std::filesystem::path& path, Bank 
 // The bank's records from the bytes of a bank file or dump-all file: the length must fit the kind and every
 // record of the block must be a complete dump of the kind. Nothing is stored.
 FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, ByteView file, const std::string& name = "the file");
+// The same from the file in `path`: a file of a length no bank file of the kind has is not read at all.
+FileRead<std::vector<Bytes>> readBankFileBlock(DumpKind kind, const std::filesystem::path& path);
 
 // Reads the block, stores it into the bank (names too) and writes the bank's cache. Nothing changes when the
 // file is refused; a failed cache write is reported after the tables were filled.

@@ -1,26 +1,42 @@
 #include "core/files/bank_file_comparison.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/files/bank_file.h"
-#include "core/program/program_record.h"
+#include "core/files/file_kinds.h"
+#include "core/mix/mix_record.h"
+#include "core/program/program_name.h"
 
 namespace pw {
 
 namespace {
 
-std::optional<ProgramRecord> programIn(std::span<const Bytes> bank, std::size_t slot) {
-  ProgramRecord record;
-  if (slot >= bank.size() || !Unpack_Program(bank[slot], record)) return std::nullopt;
-  return record;
+// The bytes after the header, opcode and number: what the slot holds, wherever the dump was addressed.
+constexpr std::size_t DataStart = 7;
+
+const Bytes* itemIn(DumpKind kind, std::span<const Bytes> bank, std::size_t slot) {
+  if (slot >= bank.size()) return nullptr;
+  const Bytes& item = bank[slot];
+  if (whyNotDumpOfKind(kind, item)) return nullptr;
+  return &item;
 }
 
-SlotComparison compareSlot(int slot, const std::optional<ProgramRecord>& instrument,
-                           const std::optional<ProgramRecord>& file) {
+std::string nameOf(DumpKind kind, const Bytes& item) {
+  switch (kind) {
+    case DumpKind::Program: return Program_Name(item);
+    case DumpKind::Mix: return Mix_Name(item);
+    default: return {};
+  }
+}
+
+bool sameData(const Bytes& a, const Bytes& b) {
+  return std::equal(a.begin() + DataStart, a.end(), b.begin() + DataStart, b.end());
+}
+
+SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, const Bytes* file) {
   SlotComparison result{.slot = slot};
-  if (instrument) result.instrumentName = instrument->ProgramName;
-  if (file) result.fileName = file->ProgramName;
+  if (instrument) result.instrumentName = nameOf(kind, *instrument);
+  if (file) result.fileName = nameOf(kind, *file);
   if (!instrument) {
     result.verdict = SlotVerdict::MissingOnInstrument;
     return result;
@@ -29,29 +45,52 @@ SlotComparison compareSlot(int slot, const std::optional<ProgramRecord>& instrum
     result.verdict = SlotVerdict::MissingInFile;
     return result;
   }
-  result.changes = Diff_Programs(*instrument, *file);
-  const bool nameOnly = result.changes.size() == 1 && result.changes.front().isName();
+  result.changes = Diff_Dumps(kind, *instrument, *file);
+  // Bits no field covers still make the items different: sending would change what the instrument holds.
+  if (result.changes.empty() && !sameData(*instrument, *file))
+    result.changes.push_back({std::string(DataDiffersParameter), {}, {}});
+  const bool nameOnly = result.changes.size() == 1 && result.changes.front().parameter == NameParameter;
   result.verdict = result.changes.empty() ? SlotVerdict::Equal : nameOnly ? SlotVerdict::Renamed : SlotVerdict::Changed;
   return result;
 }
 
 }  // namespace
 
-std::vector<SlotComparison> Compare_ProgramBanks(std::span<const Bytes> instrument, std::span<const Bytes> file) {
+std::string_view verdictText(SlotVerdict verdict) {
+  switch (verdict) {
+    case SlotVerdict::Equal: return "Equal";
+    case SlotVerdict::Renamed: return "Renamed";
+    case SlotVerdict::Changed: return "Changed";
+    case SlotVerdict::MissingOnInstrument: return "Missing on instrument";
+    case SlotVerdict::MissingInFile: return "Missing in file";
+  }
+  return {};
+}
+
+std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
+                                          std::span<const Bytes> file) {
   const std::size_t count = std::max(instrument.size(), file.size());
   std::vector<SlotComparison> slots;
   slots.reserve(count);
   for (std::size_t slot = 0; slot < count; ++slot) {
-    slots.push_back(compareSlot(static_cast<int>(slot), programIn(instrument, slot), programIn(file, slot)));
+    slots.push_back(
+        compareSlot(kind, static_cast<int>(slot), itemIn(kind, instrument, slot), itemIn(kind, file, slot)));
   }
   return slots;
 }
 
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, Bank bank, ByteView file,
-                                                           const std::string& name) {
-  FileRead<std::vector<Bytes>> block = readBankFileBlock(DumpKind::Program, file, name);
+FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
+                                                           ByteView file, const std::string& name) {
+  FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, file, name);
   if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
-  return FileRead<std::vector<SlotComparison>>::accepted(Compare_ProgramBanks(tables.slots(bank).programs, *block));
+  return FileRead<std::vector<SlotComparison>>::accepted(Compare_Banks(kind, tables.slots(bank).of(kind), *block));
+}
+
+FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
+                                                           const std::filesystem::path& path) {
+  FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, path);
+  if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
+  return FileRead<std::vector<SlotComparison>>::accepted(Compare_Banks(kind, tables.slots(bank).of(kind), *block));
 }
 
 }  // namespace pw

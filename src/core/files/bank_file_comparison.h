@@ -1,13 +1,14 @@
 #pragma once
-// The instrument's program bank as last received (the bank tables) against a program bank file or a dump-all
-// file, slot by slot: equal, renamed only, changed (with the fields that differ), or missing on one side.
+// The instrument's bank as last received (the bank tables) against a bank file or a dump-all file, slot by slot:
+// equal, renamed only, changed (with the fields that differ), or missing on one side. Programs, mixes and effects.
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/files/bank_tables.h"
-#include "core/program/program_diff.h"
+#include "core/files/record_diff.h"
 #include "core/util/bytes.h"
 #include "core/util/file_status.h"
 
@@ -17,24 +18,42 @@ enum class SlotVerdict {
   Equal,
   Renamed,              // only the name differs
   Changed,              // fields differ (the name may too)
-  MissingOnInstrument,  // the bank tables hold no complete program in the slot
+  MissingOnInstrument,  // the bank tables hold no complete item in the slot
   MissingInFile,
 };
+
+// The verdict as the comparison window shows it: "Equal", "Renamed", "Changed", "Missing on instrument",
+// "Missing in file".
+std::string_view verdictText(SlotVerdict verdict);
+
+// The parameter a name change is listed as, and the one listed when the data differs in bytes no field covers.
+inline constexpr std::string_view NameParameter = "name";
+inline constexpr std::string_view DataDiffersParameter = "data differs";
 
 struct SlotComparison {
   int slot = 0;
   SlotVerdict verdict = SlotVerdict::Equal;
-  std::string instrumentName;  // empty when missing there
+  std::string instrumentName;  // empty when missing there (effects have no name)
   std::string fileName;        // empty when missing there
-  std::vector<ProgramFieldChange> changes;  // Renamed and Changed: the differences, instrument before file
+  std::vector<ParameterChange> changes;  // Renamed and Changed: the differences, instrument before file
+
+  // The slot differs in a way sending the file's item would mend.
+  bool differs() const { return verdict == SlotVerdict::Renamed || verdict == SlotVerdict::Changed ||
+                                verdict == SlotVerdict::MissingOnInstrument; }
 };
 
-// Every slot of the longer of the two lists, in slot order.
-std::vector<SlotComparison> Compare_ProgramBanks(std::span<const Bytes> instrument, std::span<const Bytes> file);
+// Every slot of the longer of the two lists, in slot order. A slot that is not a complete dump of the kind is
+// missing on that side.
+std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
+                                          std::span<const Bytes> file);
 
-// The bank `bank` of the tables against the program block of a bank or dump-all file's bytes; refused as loading
-// the file would refuse it.
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, Bank bank, ByteView file,
-                                                           const std::string& name = "the file");
+// The bank's records of the kind in the tables against the kind's block of a bank or dump-all file's bytes; the
+// file is refused as loading it would refuse it.
+FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
+                                                           ByteView file, const std::string& name = "the file");
+
+// As above with the file in `path`, read as the bank loaders read it (the reasons name the path).
+FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
+                                                           const std::filesystem::path& path);
 
 }  // namespace pw

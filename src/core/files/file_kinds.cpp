@@ -142,6 +142,14 @@ DumpKind dumpKindOfBank(BankKind kind) {
   }
 }
 
+BankKind bankKindOfDump(DumpKind kind) {
+  switch (kind) {
+    case DumpKind::Mix: return BankKind::Mixes;
+    case DumpKind::Effects: return BankKind::Effects;
+    default: return BankKind::Programs;
+  }
+}
+
 std::size_t bankBlockLength(DumpKind kind) { return bankSlotCount(kind) * dumpLength(kind); }
 
 std::size_t bankSlotCount(DumpKind kind) {

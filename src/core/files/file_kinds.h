@@ -83,6 +83,8 @@ FileKind itemFileKind(ItemKind kind);
 enum class BankKind { Programs = 0, Mixes = 1, Effects = 2, All = 4 };
 // The kind of record a bank of this kind holds (Programs, Mixes, Effects only).
 DumpKind dumpKindOfBank(BankKind kind);
+// The bank kind whose files hold this kind of record (Global: Programs).
+BankKind bankKindOfDump(DumpKind kind);
 std::size_t bankBlockLength(DumpKind kind);  // 52224, 16600, 10624, 31 for the global block
 std::size_t bankSlotCount(DumpKind kind);    // 128, 100, 128, 1
 

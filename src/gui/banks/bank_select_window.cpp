@@ -15,6 +15,7 @@
 #include "core/mix/mix_fields.h"
 #include "core/program/value_lists.h"
 #include "gui/app/qt_user_interface.h"
+#include "gui/banks/bank_compare_window.h"
 #include "gui/performance/note_input.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
@@ -228,8 +229,17 @@ void BankSelectWindow::buildFileMenu() {
             [save] { save(BankKind::All); });
   }
   menu->addSeparator();
+  connect(addMenuAction(menu, QStringLiteral("Compare Bank with &File..."), "mnuCompareFile"), &QAction::triggered,
+          this, &BankSelectWindow::Compare_WithFile);
+  menu->addSeparator();
   connect(addMenuAction(menu, QStringLiteral("E&xit         ESC"), "mnuExit"), &QAction::triggered, this,
           &QWidget::hide);
+}
+
+void BankSelectWindow::Compare_WithFile() {
+  auto* compare = shell_.windows.windowAs<BankCompareWindow>(windows::BankCompare);
+  if (compare != nullptr && compare->Compare_Bank(kind_, shownBank(), tabCaption(shownBank())))
+    shell_.windows.show(windows::BankCompare);
 }
 
 void BankSelectWindow::buildMidiMenu() {

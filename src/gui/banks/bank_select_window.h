@@ -62,6 +62,8 @@ class BankSelectWindow final : public QWidget {
   // Transmits the user bank and then reads it back: slots that differ are marked and can be sent again.
   void Transmit_AndVerify();
   void Resend_Differing();
+  // Opens `BankCompare` for the shown bank against a file the user chooses.
+  void Compare_WithFile();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

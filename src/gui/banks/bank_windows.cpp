@@ -1,5 +1,6 @@
 #include "gui/banks/bank_windows.h"
 
+#include "gui/banks/bank_compare_window.h"
 #include "gui/banks/bank_select_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
@@ -23,6 +24,9 @@ void registerBankWindows(Shell& shell) {
   registerBankWindow(shell, DumpKind::Program, windows::ProgramSelect, &WindowFlags::ProgramBankWindowOpen);
   registerBankWindow(shell, DumpKind::Mix, windows::MixSelect, &WindowFlags::MixBankWindowOpen);
   registerBankWindow(shell, DumpKind::Effects, windows::EffectsSelect, &WindowFlags::EffectsBankWindowOpen);
+  shell.windows.addWindow({.name = windows::BankCompare, .create = [shell](QWidget* parent) -> QWidget* {
+                             return new BankCompareWindow(shell, parent);
+                           }});
 }
 
 }  // namespace pw::gui

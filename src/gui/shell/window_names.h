@@ -73,6 +73,9 @@ inline const QString PatchView = QStringLiteral("printers");
 inline const QString Seek = QStringLiteral("WinSeek");
 inline const QString Genetics = QStringLiteral("SndMut");
 
+// A bank select window's bank against a bank or dump-all file.
+inline const QString BankCompare = QStringLiteral("BankCompare");
+
 // Performance.
 inline const QString MousePiano = QStringLiteral("VPiano");
 inline const QString ChannelMixer = QStringLiteral("Chn16");

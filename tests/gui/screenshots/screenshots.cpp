@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bank_compare_pictures.h"
 #include "bank_pictures.h"
 #include "drum_wave_pictures.h"
 #include "organise_pictures.h"
@@ -71,6 +72,10 @@ class Shooter {
   explicit Shooter(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
 
   void shoot(QWidget& widget, const QString& name = {}) {
+    // PW_SCREENSHOTS_ONLY="A_SelP,BankCompare" takes only those pictures (the staging still runs).
+    static const QStringList only =
+        qEnvironmentVariable("PW_SCREENSHOTS_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!only.isEmpty() && !only.contains(name.isEmpty() ? widget.objectName() : name)) return;
     widget.show();
     widget.raise();
     settle(250);
@@ -184,7 +189,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   // The Mix Loader's unit replaced the mix: the mix windows below show the factory-named mix again.
   stageMixWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
-  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus} +
+  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus,
+                                      windows::BankCompare} +
                            soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
                            soundEditorWindowNames() + envelopeWindowNames();
   for (const QString& name : main.registry().windowNames()) {
@@ -199,6 +205,8 @@ int takeScreenshots(Application& app, const QString& folder) {
       window->hide();
     }
   }
+
+  shootBankCompare(app, [&shooter](QWidget& window) { shooter.shoot(window); });
 
   main.close();
   return shooter.failures();

@@ -1,6 +1,4 @@
-#include "cli/record_diff.h"
-
-#include "cli/cli_text.h"
+#include "core/files/record_diff.h"
 
 #include "core/effects/effects_record.h"
 #include "core/global/global_record.h"
@@ -8,8 +6,9 @@
 #include "core/program/program_diff.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_text.h"
+#include "core/util/text.h"
 
-namespace pw::cli {
+namespace pw {
 
 namespace {
 
@@ -93,8 +92,6 @@ std::vector<ParameterChange> diffGlobals(ByteView dumpA, ByteView dumpB) {
   return changes.take();
 }
 
-std::string_view textOf(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
-
 }  // namespace
 
 std::vector<ParameterChange> Diff_SoundTexts(ByteView textA, ByteView textB) {
@@ -119,4 +116,4 @@ std::vector<ParameterChange> Diff_Dumps(DumpKind kind, ByteView a, ByteView b) {
   return {};
 }
 
-}  // namespace pw::cli
+}  // namespace pw

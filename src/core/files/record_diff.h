@@ -1,6 +1,7 @@
 #pragma once
 // Parameter by parameter differences between two dumps of the same kind, each parameter named as its record's
-// field table names it ("Sound 2 Filter Frq", "channel 5 Volume", "Send 1 pitch type", "Master Pitch").
+// field table names it ("Sound 2 Filter Frq", "channel 5 Volume", "Send 1 pitch type", "Master Pitch"). The
+// command line's diff and the bank against file comparison both list these.
 
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "core/sysex/catalogue.h"
 #include "core/util/bytes.h"
 
-namespace pw::cli {
+namespace pw {
 
 struct ParameterChange {
   std::string parameter;
@@ -24,4 +25,4 @@ std::vector<ParameterChange> Diff_Dumps(DumpKind kind, ByteView a, ByteView b);
 // Two 160-character sound texts (sound library records), field by field.
 std::vector<ParameterChange> Diff_SoundTexts(ByteView a, ByteView b);
 
-}  // namespace pw::cli
+}  // namespace pw
