@@ -65,7 +65,7 @@ BankCompareWindow::BankCompareWindow(Shell shell, QWidget* parent)
 
   details_ = new QTreeWidget(this);
   details_->setObjectName(QStringLiteral("BankCompareDetails"));
-  details_->setAccessibleName(QStringLiteral("Differing fields"));
+  details_->setAccessibleName(QStringLiteral("Differing fields of the selected slot:"));
   details_->setRootIsDecorated(false);
   details_->setAlternatingRowColors(true);
   details_->setHeaderLabels({QStringLiteral("Parameter"), QStringLiteral("On Instrument"), QStringLiteral("In File")});
