@@ -22,14 +22,6 @@ using namespace pw::gui::test;
 
 namespace {
 
-QString writeFile(const QString& folder, const QString& name, const Bytes& content) {
-  const QString path = folder + QLatin1Char('/') + name;
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(reinterpret_cast<const char*>(content.data()), qsizetype(content.size()));
-  return path;
-}
-
 QString cell(BankCompareWindow* window, int row, int column) {
   return window->rows()->index(row, column).data().toString();
 }

@@ -78,14 +78,6 @@ std::size_t countOf(const VirtualQs& vqs, std::size_t since, Byte status) {
       std::count_if(got.begin(), got.end(), [status](const Bytes& m) { return m[0] == status; }));
 }
 
-QString writeFile(const QString& folder, const QString& name, const Bytes& content) {
-  const QString path = folder + QLatin1Char('/') + name;
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(reinterpret_cast<const char*>(content.data()), qsizetype(content.size()));
-  return path;
-}
-
 Bytes programBankFile(const char* prefix) {
   Bytes file;
   for (int slot = 0; slot < UserPrograms; ++slot) append(file, namedProgram(prefix + std::to_string(slot), slot));

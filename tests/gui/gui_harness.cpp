@@ -144,6 +144,14 @@ void StartedAppSuite::init() {
 
 void StartedAppSuite::cleanup() { program.reset(); }
 
+QString writeFile(const QString& folder, const QString& name, const Bytes& content) {
+  const QString path = folder + QLatin1Char('/') + name;
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write(reinterpret_cast<const char*>(content.data()), qsizetype(content.size()));
+  return path;
+}
+
 bool quiet(Application& app) {
   QCoreApplication::processEvents();
   return app.scheduler().activeTimers() == 0;

@@ -110,6 +110,9 @@ class StartedAppSuite : public QObject {
 // instrument is pending, so every request has had its answer. Wait for it with QTRY_VERIFY.
 bool quiet(Application& app);
 
+// Writes `content` as the file `name` in `folder` (a library, bank or dump-all file a test opens); its path.
+QString writeFile(const QString& folder, const QString& name, const Bytes& content);
+
 }  // namespace pw::gui::test
 
 // A QTest main that runs on the offscreen platform unless another one was asked for.

@@ -35,14 +35,6 @@ LibraryWindow* openWindow(StartedApp& program, const QString& name) {
   return window;
 }
 
-QString writeFile(const QString& folder, const QString& name, const Bytes& content) {
-  const QString path = folder + QLatin1Char('/') + name;
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(reinterpret_cast<const char*>(content.data()), qsizetype(content.size()));
-  return path;
-}
-
 Bytes programLibrary(const QStringList& names) {
   Bytes file;
   for (int i = 0; i < names.size(); ++i) append(file, namedProgram(names[i].toStdString(), i));

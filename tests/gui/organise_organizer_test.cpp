@@ -35,14 +35,6 @@ Bytes programs(int count, const std::string& prefix) {
   return out;
 }
 
-QString writeFile(const QString& folder, const QString& name, const Bytes& content) {
-  const QString path = folder + QLatin1Char('/') + name;
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(reinterpret_cast<const char*>(content.data()), qsizetype(content.size()));
-  return path;
-}
-
 void dropFile(BankGrid* list, const QString& path) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
