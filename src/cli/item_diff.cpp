@@ -5,7 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_text.h"
-#include "core/files/record_diff.h"
+#include "cli/record_diff.h"
 
 namespace pw::cli {
 

@@ -36,7 +36,8 @@ bool BankFileCompare::Compare_WithFile(DumpKind kind, Bank bank, const std::file
 void BankFileCompare::Refresh() {
   if (!compared()) return;
   Tell_FileFailure(session_.ui(), session_.banks().Open_BankCache(bank_));
-  slots_ = Compare_Banks(kind_, session_.banks().slots(bank_).of(kind_), fileItems_);
+  slots_ = Compare_Banks(kind_, session_.banks().slots(bank_).of(kind_), fileItems_,
+                         Fields_Differ(kind_, session_.models()));
 }
 
 bool BankFileCompare::Can_Send() const {

@@ -68,7 +68,7 @@ void BankCompareTest::chosenSlotsOfTheFileGoIntoTheUserBankOnly() {
   QCOMPARE(cell(window, 0, BankCompareModel::VerdictColumn), QStringLiteral("Equal"));
   QCOMPARE(cell(window, 7, BankCompareModel::VerdictColumn), QStringLiteral("Renamed"));
   QCOMPARE(cell(window, 7, BankCompareModel::FileColumn), QStringLiteral("File 7"));
-  QCOMPARE(cell(window, 7, BankCompareModel::DifferencesColumn), QStringLiteral("name"));
+  QCOMPARE(cell(window, 7, BankCompareModel::DifferencesColumn), QStringLiteral("Program Name"));
   QCOMPARE(window->rows()->chosen(), (std::vector<int>{3, 7, 9}));
 
   // Slot 9 unticked with the keyboard, then sent.

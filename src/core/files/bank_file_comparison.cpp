@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/effects/effects_diff.h"
 #include "core/files/bank_file.h"
 #include "core/files/file_kinds.h"
+#include "core/mix/mix_diff.h"
 #include "core/mix/mix_record.h"
+#include "core/program/program_change_text.h"
+#include "core/program/program_comparison.h"
 #include "core/program/program_name.h"
 
 namespace pw {
@@ -33,7 +37,8 @@ bool sameData(const Bytes& a, const Bytes& b) {
   return std::equal(a.begin() + DataStart, a.end(), b.begin() + DataStart, b.end());
 }
 
-SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, const Bytes* file) {
+SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, const Bytes* file,
+                           const SlotDiffer& differ) {
   SlotComparison result{.slot = slot};
   if (instrument) result.instrumentName = nameOf(kind, *instrument);
   if (file) result.fileName = nameOf(kind, *file);
@@ -45,11 +50,12 @@ SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, con
     result.verdict = SlotVerdict::MissingInFile;
     return result;
   }
-  result.changes = Diff_Dumps(kind, *instrument, *file);
+  result.changes = differ(*instrument, *file);
   // Bits no field covers still make the items different: sending would change what the instrument holds.
   if (result.changes.empty() && !sameData(*instrument, *file))
-    result.changes.push_back({std::string(DataDiffersParameter), {}, {}});
-  const bool nameOnly = result.changes.size() == 1 && result.changes.front().parameter == NameParameter;
+    result.changes.push_back({.field = std::string(DataDiffersField)});
+  // A name change is one field of the list.
+  const bool nameOnly = result.changes.size() == 1 && result.instrumentName != result.fileName;
   result.verdict = result.changes.empty() ? SlotVerdict::Equal : nameOnly ? SlotVerdict::Renamed : SlotVerdict::Changed;
   return result;
 }
@@ -67,30 +73,56 @@ std::string_view verdictText(SlotVerdict verdict) {
   return {};
 }
 
+SlotDiffer Fields_Differ(DumpKind kind, const ModelTables& tables) {
+  switch (kind) {
+    case DumpKind::Program:
+      return [&tables](ByteView a, ByteView b) {
+        const std::optional<ProgramComparison> compared = Compare_Programs(a, b);
+        return compared ? Program_ChangeTexts(compared->before, compared->after, compared->changes, tables)
+                        : std::vector<FieldChange>{};
+      };
+    case DumpKind::Mix:
+      return [&tables](ByteView a, ByteView b) {
+        MixRecord first;
+        MixRecord second;
+        Decode_Mix(a, first);
+        Decode_Mix(b, second);
+        return Diff_Mixes(first, second, [&tables](int bank) { return tables.bankLabel(Bank(bank)); });
+      };
+    case DumpKind::Effects:
+      return [](ByteView a, ByteView b) { return Diff_Effects(Decode_Effects(a), Decode_Effects(b)); };
+    case DumpKind::Global: break;
+  }
+  return [](ByteView, ByteView) { return std::vector<FieldChange>{}; };
+}
+
 std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
-                                          std::span<const Bytes> file) {
+                                          std::span<const Bytes> file, const SlotDiffer& differ) {
   const std::size_t count = std::max(instrument.size(), file.size());
   std::vector<SlotComparison> slots;
   slots.reserve(count);
   for (std::size_t slot = 0; slot < count; ++slot) {
     slots.push_back(
-        compareSlot(kind, static_cast<int>(slot), itemIn(kind, instrument, slot), itemIn(kind, file, slot)));
+        compareSlot(kind, static_cast<int>(slot), itemIn(kind, instrument, slot), itemIn(kind, file, slot), differ));
   }
   return slots;
 }
 
 FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           ByteView file, const std::string& name) {
+                                                           ByteView file, const SlotDiffer& differ,
+                                                           const std::string& name) {
   FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, file, name);
   if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
-  return FileRead<std::vector<SlotComparison>>::accepted(Compare_Banks(kind, tables.slots(bank).of(kind), *block));
+  return FileRead<std::vector<SlotComparison>>::accepted(
+      Compare_Banks(kind, tables.slots(bank).of(kind), *block, differ));
 }
 
 FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           const std::filesystem::path& path) {
+                                                           const std::filesystem::path& path, const SlotDiffer& differ) {
   FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, path);
   if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
-  return FileRead<std::vector<SlotComparison>>::accepted(Compare_Banks(kind, tables.slots(bank).of(kind), *block));
+  return FileRead<std::vector<SlotComparison>>::accepted(
+      Compare_Banks(kind, tables.slots(bank).of(kind), *block, differ));
 }
 
 }  // namespace pw

@@ -3,12 +3,14 @@
 // equal, renamed only, changed (with the fields that differ), or missing on one side. Programs, mixes and effects.
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/files/bank_tables.h"
-#include "core/files/record_diff.h"
+#include "core/models/model_tables.h"
+#include "core/sysex/field_change.h"
 #include "core/util/bytes.h"
 #include "core/util/file_status.h"
 
@@ -26,16 +28,20 @@ enum class SlotVerdict {
 // "Missing in file".
 std::string_view verdictText(SlotVerdict verdict);
 
-// The parameter a name change is listed as, and the one listed when the data differs in bytes no field covers.
-inline constexpr std::string_view NameParameter = "name";
-inline constexpr std::string_view DataDiffersParameter = "data differs";
+// The field listed when the data differs in bytes no field covers.
+inline constexpr std::string_view DataDiffersField = "data differs";
+
+// What two complete items of a slot differ in, instrument first, as the compare list shows it.
+using SlotDiffer = std::function<std::vector<FieldChange>(ByteView instrument, ByteView file)>;
+// The compare list's differences of the kind, its values named with the model's tables (which must outlive it).
+SlotDiffer Fields_Differ(DumpKind kind, const ModelTables& tables);
 
 struct SlotComparison {
   int slot = 0;
   SlotVerdict verdict = SlotVerdict::Equal;
   std::string instrumentName;  // empty when missing there (effects have no name)
   std::string fileName;        // empty when missing there
-  std::vector<ParameterChange> changes;  // Renamed and Changed: the differences, instrument before file
+  std::vector<FieldChange> changes;  // Renamed and Changed: the differences, instrument before file
 
   // The slot differs in a way sending the file's item would mend.
   bool differs() const { return verdict == SlotVerdict::Renamed || verdict == SlotVerdict::Changed ||
@@ -45,15 +51,16 @@ struct SlotComparison {
 // Every slot of the longer of the two lists, in slot order. A slot that is not a complete dump of the kind is
 // missing on that side.
 std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
-                                          std::span<const Bytes> file);
+                                          std::span<const Bytes> file, const SlotDiffer& differ);
 
 // The bank's records of the kind in the tables against the kind's block of a bank or dump-all file's bytes; the
 // file is refused as loading it would refuse it.
 FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           ByteView file, const std::string& name = "the file");
+                                                           ByteView file, const SlotDiffer& differ,
+                                                           const std::string& name = "the file");
 
 // As above with the file in `path`, read as the bank loaders read it (the reasons name the path).
 FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           const std::filesystem::path& path);
+                                                           const std::filesystem::path& path, const SlotDiffer& differ);
 
 }  // namespace pw

@@ -16,4 +16,9 @@ struct FieldChange {
   bool operator==(const FieldChange&) const = default;
 };
 
+// Where and what in one text, for lists that give a change one cell: "Channel 5 Volume", "Sound 2 Filter Freq".
+inline std::string placedFieldName(const FieldChange& change) {
+  return change.where.empty() ? change.field : change.where + " " + change.field;
+}
+
 }  // namespace pw

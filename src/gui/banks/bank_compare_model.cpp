@@ -8,9 +8,9 @@ namespace {
 
 constexpr int SummaryFields = 2;
 
-QString changeLine(const ParameterChange& change) {
-  if (change.before.empty() && change.after.empty()) return qText(change.parameter);
-  return QStringLiteral("%1: %2 \u2192 %3").arg(qText(change.parameter), qText(change.before), qText(change.after));
+QString changeLine(const FieldChange& change) {
+  if (change.before.empty() && change.after.empty()) return qText(placedFieldName(change));
+  return QStringLiteral("%1: %2 \u2192 %3").arg(qText(placedFieldName(change)), qText(change.before), qText(change.after));
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ QString changeLine(const ParameterChange& change) {
 QString differencesSummary(const SlotComparison& slot) {
   QStringList names;
   const int shown = std::min<int>(SummaryFields, static_cast<int>(slot.changes.size()));
-  for (int i = 0; i < shown; ++i) names << qText(slot.changes[static_cast<std::size_t>(i)].parameter);
+  for (int i = 0; i < shown; ++i) names << qText(placedFieldName(slot.changes[static_cast<std::size_t>(i)]));
   QString text = names.join(QStringLiteral(", "));
   if (static_cast<int>(slot.changes.size()) > shown)
     text += QStringLiteral(" (+%1 more)").arg(static_cast<int>(slot.changes.size()) - shown);
@@ -27,7 +27,7 @@ QString differencesSummary(const SlotComparison& slot) {
 
 QString differencesList(const SlotComparison& slot) {
   QStringList lines;
-  for (const ParameterChange& change : slot.changes) lines << changeLine(change);
+  for (const FieldChange& change : slot.changes) lines << changeLine(change);
   return lines.join(QLatin1Char('\n'));
 }
 

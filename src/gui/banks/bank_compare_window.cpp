@@ -167,9 +167,9 @@ void BankCompareWindow::refreshButtons() {
 void BankCompareWindow::showDetails(int row) {
   details_->clear();
   if (row < 0 || row >= model_->rowCount()) return;
-  for (const ParameterChange& change : model_->slots()[static_cast<std::size_t>(row)].changes) {
+  for (const FieldChange& change : model_->slots()[static_cast<std::size_t>(row)].changes) {
     details_->addTopLevelItem(
-        new QTreeWidgetItem({qText(change.parameter), qText(change.before), qText(change.after)}));
+        new QTreeWidgetItem({qText(placedFieldName(change)), qText(change.before), qText(change.after)}));
   }
   details_->resizeColumnToContents(0);
 }

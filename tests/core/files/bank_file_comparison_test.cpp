@@ -67,7 +67,8 @@ TEST(BankFileComparison, EachSlotIsEqualRenamedChangedOrMissingForEveryKind) {
   for (const KindCase& k : Kinds) {
     SCOPED_TRACE(static_cast<int>(k.kind));
     const Edited banks(k);
-    const std::vector<SlotComparison> slots = Compare_Banks(k.kind, banks.instrument, banks.file);
+    const std::vector<SlotComparison> slots =
+        Compare_Banks(k.kind, banks.instrument, banks.file, Fields_Differ(k.kind, ModelTables{}));
     ASSERT_EQ(slots.size(), k.slots);
     const struct {
       int slot;
@@ -85,9 +86,10 @@ TEST(BankFileComparison, EachSlotIsEqualRenamedChangedOrMissingForEveryKind) {
       EXPECT_EQ(s.changes.empty(), c.verdict != SlotVerdict::Renamed && c.verdict != SlotVerdict::Changed)
           << "slot " << c.slot;
     }
-    EXPECT_EQ(slots[1].changes.front().parameter, k.named ? NameParameter : DataDiffersParameter);
+    // The fields as the compare list names them: the name, or the bytes no field reads; the one changed field.
+    EXPECT_EQ(slots[1].changes.front().field, k.named ? "Name" : DataDiffersField);
     ASSERT_EQ(slots[2].changes.size(), 1u);
-    EXPECT_NE(slots[2].changes.front().parameter, NameParameter);
+    EXPECT_NE(slots[2].changes.front().field, "Name");
     EXPECT_NE(slots[2].changes.front().before, slots[2].changes.front().after);
     if (k.named) EXPECT_EQ(slots[1].fileName.substr(0, 7), "Renamed");
     EXPECT_TRUE(slots[3].instrumentName.empty());
@@ -116,7 +118,7 @@ TEST(BankFileComparison, ReadsTheBlockOfABankOrDumpAllFileAndRefusesWhatLoadingR
     test::writeFile(own, test::joined(banks[static_cast<int>(k.kind)]));
     const auto equal = [](const SlotComparison& s) { return s.verdict == SlotVerdict::Equal; };
     for (const auto& path : {own, folder / "all.syx"}) {
-      const auto compared = Compare_BankWithFile(tables, k.kind, UserBank, path);
+      const auto compared = Compare_BankWithFile(tables, k.kind, UserBank, path, Fields_Differ(k.kind, ModelTables{}));
       ASSERT_TRUE(compared) << compared.reason;
       EXPECT_EQ(compared->size(), k.slots);
       EXPECT_TRUE(std::all_of(compared->begin(), compared->end(), equal)) << path;
@@ -125,7 +127,7 @@ TEST(BankFileComparison, ReadsTheBlockOfABankOrDumpAllFileAndRefusesWhatLoadingR
     const DumpKind foreign = k.kind == DumpKind::Program ? DumpKind::Mix : DumpKind::Program;
     test::writeFile(folder / "foreign.syx", test::joined(banks[static_cast<int>(foreign)]));
     for (const auto& path : {folder / "short.syx", folder / "foreign.syx"}) {
-      const auto refused = Compare_BankWithFile(tables, k.kind, UserBank, path);
+      const auto refused = Compare_BankWithFile(tables, k.kind, UserBank, path, Fields_Differ(k.kind, ModelTables{}));
       EXPECT_FALSE(refused);
       EXPECT_NE(refused.reason.find(path.string()), std::string::npos) << refused.reason;
       const FileStatus loading = k.kind == DumpKind::Program ? Load_ProgramBankFile(tables, path, UserBank)

@@ -1,7 +1,7 @@
 #pragma once
 // Parameter by parameter differences between two dumps of the same kind, each parameter named as its record's
-// field table names it ("Sound 2 Filter Frq", "channel 5 Volume", "Send 1 pitch type", "Master Pitch"). The
-// command line's diff and the bank against file comparison both list these.
+// field table names it ("Sound 2 Filter Frq", "channel 5 Volume", "Send 1 pitch type", "Master Pitch"), with the
+// stored numbers: the command line's diff, whose output scripts read.
 
 #include <string>
 #include <vector>

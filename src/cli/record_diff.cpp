@@ -1,4 +1,4 @@
-#include "core/files/record_diff.h"
+#include "cli/record_diff.h"
 
 #include "core/effects/effects_record.h"
 #include "core/global/global_record.h"
