@@ -1,16 +1,21 @@
 #include "bank_compare_pictures.h"
 
 #include <QDir>
+#include <algorithm>
 #include <functional>
 #include <QTableView>
 
 #include "core/files/bank_tables.h"
+#include "core/mix/mix_fields.h"
+#include "core/mix/mix_record.h"
 #include "core/program/program_name.h"
 #include "core/program/program_record.h"
 #include "core/util/atomic_file.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/banks/bank_compare_window.h"
+#include "gui/shell/shell.h"
+#include "gui/sound_editing/compare_view.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
@@ -64,6 +69,30 @@ void shootBankCompare(Application& app, const std::function<void(QWidget&)>& sho
     }
   }
   ui.chooseFile = chooser;
+}
+
+void shootItemCompare(Application& app, const std::function<void(QWidget&)>& shoot) {
+  Session& session = app.session();
+  const Bytes& edited = session.state().MixBuffer;
+  if (edited.size() != MixDumpLength) return;
+  MixRecord mix;
+  Decode_Mix(edited, mix);
+  // The same mix with the drums louder, the bass to the left and the pad an octave up.
+  mix.Channels[9][MixParam::Volume] = static_cast<std::int16_t>(std::min(99, mix.Channels[9][MixParam::Volume] + 12));
+  mix.Channels[1][MixParam::Pan] = static_cast<std::int16_t>(std::max(0, mix.Channels[1][MixParam::Pan] - 2));
+  mix.Channels[3][MixParam::Octave] = static_cast<std::int16_t>(mix.Channels[3][MixParam::Octave] + 1);
+  const Bytes other = readdress(Pack_Mix(mix), edited[5], edited[6]);
+  MainWindow& main = app.mainWindow();
+  const Shell shell{session, app.ui(), app.noteInput(), main, main.registry()};
+  const QString name = QString::fromStdString(Mix_Name(edited)).trimmed();
+  if (!Compare_GridItems(shell, LibraryKind::Mixes, {edited, other},
+                         {QStringLiteral("U 000 %1").arg(name), QStringLiteral("U 001 %1").arg(name)}))
+    return;
+  if (QWidget* window = main.registry().existing(windows::ItemCompare)) {
+    window->resize(640, 300);
+    shoot(*window);
+    window->hide();
+  }
 }
 
 }  // namespace pw::gui

@@ -190,9 +190,9 @@ int takeScreenshots(Application& app, const QString& folder) {
   stageMixWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
   const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus,
-                                      windows::BankCompare} +
-                           soundEditorWindowNames() + drumWaveWindowNames() + zoneAndLoaderWindowNames();
-                           soundEditorWindowNames() + envelopeWindowNames();
+                                      windows::BankCompare, windows::ItemCompare} +
+                           soundEditorWindowNames() + envelopeWindowNames() + drumWaveWindowNames() +
+                           zoneAndLoaderWindowNames();
   for (const QString& name : main.registry().windowNames()) {
     if (done.contains(name)) {
       continue;
@@ -206,6 +206,7 @@ int takeScreenshots(Application& app, const QString& folder) {
     }
   }
 
+  shootItemCompare(app, [&shooter](QWidget& window) { shooter.shoot(window); });
   shootBankCompare(app, [&shooter](QWidget& window) { shooter.shoot(window); });
 
   main.close();
