@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/bank_file_comparison.h"
+#include "core/sysex/bank.h"
 
 namespace pw {
 

@@ -30,10 +30,7 @@ std::vector<GeneticsEntry> entriesOf(const std::vector<Offspring>& kids) {
 
 }  // namespace
 
-GeneticsLab::GeneticsLab(Session& session)
-    : session_(session), libraryAdd_([&session](LibraryKind kind, const std::filesystem::path& path) {
-        Add_ToLibraryList(session, kind, path);
-      }) {}
+GeneticsLab::GeneticsLab(Session& session) : session_(session) {}
 
 const std::vector<GeneticsEntry>& GeneticsLab::list(GeneticsList which) const { return lists_[indexOf(which)]; }
 std::vector<GeneticsEntry>& GeneticsLab::listRef(GeneticsList which) { return lists_[indexOf(which)]; }
@@ -213,7 +210,7 @@ SaveOutcome GeneticsLab::Save_Programs(GeneticsList which) {
   programs.reserve(entries.size());
   for (const GeneticsEntry& e : entries) programs.push_back(e.program);
   SaveOutcome outcome = Save_ProgramsFile(session_.ui(), folders_, {}, saveFilterFor(programs.size()), programs);
-  if (outcome.saved() && libraryAdd_) libraryAdd_(LibraryKind::Programs, outcome.path);
+  if (outcome.saved()) (void)Add_ToLibraryList(session_, LibraryKind::Programs, outcome.path);
   return outcome;
 }
 

@@ -6,8 +6,6 @@
 // and forwards; the rules live here and in core/genetics.
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,10 +30,6 @@ struct GeneticsEntry {
 
 class GeneticsLab {
  public:
-  // How a saved file reaches the program library: by default its list file; a library window that is open takes
-  // it itself.
-  using LibraryAdd = std::function<void(LibraryKind, const std::filesystem::path&)>;
-
   explicit GeneticsLab(Session& session);
   GeneticsLab(const GeneticsLab&) = delete;
   GeneticsLab& operator=(const GeneticsLab&) = delete;
@@ -44,7 +38,6 @@ class GeneticsLab {
   std::optional<std::size_t> selected(GeneticsList which) const;
   GeneSwitches& switches() { return switches_; }
   const GenePool& pool() const { return pool_; }
-  void setLibraryAdd(LibraryAdd add) { libraryAdd_ = std::move(add); }
 
   // Both parent lists := the 128 slots of the user bank ("00 name" .. "127 name"; an empty slot stays listed).
   void Fill_ParentsFromUserBank();
@@ -107,7 +100,6 @@ class GeneticsLab {
   std::array<std::optional<std::size_t>, 4> selected_;
   std::optional<std::uint64_t> lastSeed_;
   FileFolders folders_;
-  LibraryAdd libraryAdd_;
 };
 
 }  // namespace pw

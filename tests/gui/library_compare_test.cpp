@@ -58,12 +58,6 @@ QStringList listed(StartedApp& program) {
   return rows;
 }
 
-bool writeFile(const QString& path, const Bytes& bytes) {
-  QFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  return out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())) == qsizetype(bytes.size());
-}
-
 // Two mixes that differ only in the volume of channel 5.
 Bytes mixWithVolume(int volume, int slot) {
   MixRecord mix;
@@ -125,11 +119,8 @@ void LibraryCompareTest::twoSelectedLibraryProgramsListTheirTwoDifferingFields()
   const ProgramPair pair = programPair();
   Bytes file = asUserDump(pair.first, 0);
   append(file, asUserDump(pair.second, 1));
-  const QString path = program.home.dataDir() + QStringLiteral("/pair.qlp");
-  QFile out(path);
-  QVERIFY(out.open(QIODevice::WriteOnly));
-  out.write(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
-  out.close();
+  const QString path = writeFile(program.home.dataDir(), QStringLiteral("pair.qlp"), file);
+  QVERIFY(QFile::exists(path));
 
   auto* window = qobject_cast<LibraryWindow*>(program.windows().show(windows::ProgramLibrary));
   QVERIFY(window != nullptr);
@@ -227,8 +218,8 @@ void LibraryCompareTest::everyKindListsTheOneDifferingField() {
       bytes = soundWithLevel("First", 99);
       append(bytes, soundWithLevel("Second", 40));
     }
-    const QString path = program.home.dataDir() + QLatin1Char('/') + file;
-    QVERIFY(writeFile(path, bytes));
+    const QString path = writeFile(program.home.dataDir(), file, bytes);
+    QVERIFY(QFile::exists(path));
     auto* library = qobject_cast<LibraryWindow*>(program.windows().show(window));
     QVERIFY(library != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(library));
@@ -251,8 +242,8 @@ void LibraryCompareTest::aSingleWrongSelectionSaysWhatToSelect() {
   QVERIFY(QTest::qWaitForWindowExposed(window));
   Bytes bytes = mixWithVolume(99, 0);
   for (int i = 1; i < 3; ++i) append(bytes, mixWithVolume(50, i));
-  const QString path = program.home.dataDir() + QStringLiteral("/three.qlm");
-  QVERIFY(writeFile(path, bytes));
+  const QString path = writeFile(program.home.dataDir(), QStringLiteral("three.qlm"), bytes);
+  QVERIFY(QFile::exists(path));
   window->LoadTOLib(path);
   window->grid()->selectRange(0, 2);
   QTest::keyClick(window->grid(), Qt::Key_D, Qt::ControlModifier);

@@ -30,11 +30,6 @@ bool sameRow(const FxRow& a, const FxRow& b) {
   return a.param == b.param && a.unitsParam == b.unitsParam && a.caption == b.caption;
 }
 
-void compare(std::vector<FieldChange>& changes, const std::string& where, std::string_view field, std::string before,
-             std::string after) {
-  if (before != after) changes.push_back({where, std::string(field), std::move(before), std::move(after)});
-}
-
 using ShownParams = std::bitset<EffectsParamCount>;
 
 void markShown(ShownParams& shown, int param) {
@@ -47,7 +42,7 @@ void compareBlock(std::vector<FieldChange>& changes, const std::string& where, c
                   EffectsRecord& b, ShownParams& shown) {
   const int typeA = effectsBlockType(block, a);
   const int typeB = effectsBlockType(block, b);
-  if (block.typeParam > 0) compare(changes, where, "Type", typeText(block, typeA), typeText(block, typeB));
+  if (block.typeParam > 0) addIfDiffers(changes, where, "Type", typeText(block, typeA), typeText(block, typeB));
   markShown(shown, block.typeParam);
   const std::vector<FxRow> rowsB = effectsBlockRows(block, typeB);
   for (const FxRow& rowB : rowsB) {
@@ -73,7 +68,7 @@ void compareBlock(std::vector<FieldChange>& changes, const std::string& where, c
 std::vector<FieldChange> Diff_Effects(const EffectsRecord& a, const EffectsRecord& b) {
   std::vector<FieldChange> changes;
   const int config = a.configuration();
-  compare(changes, "Effects", "Configuration", configText(config), configText(b.configuration()));
+  addIfDiffers(changes, "Effects", "Configuration", configText(config), configText(b.configuration()));
   if (config != b.configuration()) return changes;
   // Reading a block's type puts a type outside its list to the first, as the editor shows it.
   EffectsRecord first = a;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/effects/effects_diff.h"
-#include "core/files/bank_file.h"
 #include "core/files/file_kinds.h"
 #include "core/mix/mix_diff.h"
 #include "core/mix/mix_record.h"
@@ -106,23 +105,6 @@ std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> 
         compareSlot(kind, static_cast<int>(slot), itemIn(kind, instrument, slot), itemIn(kind, file, slot), differ));
   }
   return slots;
-}
-
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           ByteView file, const SlotDiffer& differ,
-                                                           const std::string& name) {
-  FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, file, name);
-  if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
-  return FileRead<std::vector<SlotComparison>>::accepted(
-      Compare_Banks(kind, tables.slots(bank).of(kind), *block, differ));
-}
-
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           const std::filesystem::path& path, const SlotDiffer& differ) {
-  FileRead<std::vector<Bytes>> block = readBankFileBlock(kind, path);
-  if (!block) return FileRead<std::vector<SlotComparison>>::refused(block.reason);
-  return FileRead<std::vector<SlotComparison>>::accepted(
-      Compare_Banks(kind, tables.slots(bank).of(kind), *block, differ));
 }
 
 }  // namespace pw

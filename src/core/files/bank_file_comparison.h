@@ -2,17 +2,15 @@
 // The instrument's bank as last received (the bank tables) against a bank file or a dump-all file, slot by slot:
 // equal, renamed only, changed (with the fields that differ), or missing on one side. Programs, mixes and effects.
 
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "core/files/bank_tables.h"
 #include "core/models/model_tables.h"
+#include "core/sysex/catalogue.h"
 #include "core/sysex/field_change.h"
 #include "core/util/bytes.h"
-#include "core/util/file_status.h"
 
 namespace pw {
 
@@ -52,15 +50,5 @@ struct SlotComparison {
 // missing on that side.
 std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
                                           std::span<const Bytes> file, const SlotDiffer& differ);
-
-// The bank's records of the kind in the tables against the kind's block of a bank or dump-all file's bytes; the
-// file is refused as loading it would refuse it.
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           ByteView file, const SlotDiffer& differ,
-                                                           const std::string& name = "the file");
-
-// As above with the file in `path`, read as the bank loaders read it (the reasons name the path).
-FileRead<std::vector<SlotComparison>> Compare_BankWithFile(const BankTables& tables, DumpKind kind, Bank bank,
-                                                           const std::filesystem::path& path, const SlotDiffer& differ);
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 #include "core/sysex/field_text.h"
 #include "core/sysex/note_name.h"
 #include "core/sysex/selection_comparison.h"
+#include "core/util/text.h"
 
 namespace pw {
 
@@ -11,18 +12,8 @@ namespace {
 
 constexpr std::string_view MixWide = "Mix";
 
-std::string trimmed(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // The effect channel as the mix window's list names it.
 std::string channelText(int channel) { return "Chn " + std::to_string(channel + 1); }
-
-void compare(std::vector<FieldChange>& changes, std::string_view where, std::string_view field, std::string before,
-             std::string after) {
-  if (before != after) changes.push_back({std::string(where), std::string(field), std::move(before), std::move(after)});
-}
 
 }  // namespace
 
@@ -42,11 +33,11 @@ std::string mixFieldText(const FieldRow& row, int value, const MixBankLabel& ban
 
 std::vector<FieldChange> Diff_Mixes(const MixRecord& a, const MixRecord& b, const MixBankLabel& bankLabel) {
   std::vector<FieldChange> changes;
-  compare(changes, MixWide, "Name", trimmed(a.Name), trimmed(b.Name));
+  addIfDiffers(changes, MixWide, "Name", withoutTrailingSpaces(a.Name), withoutTrailingSpaces(b.Name));
   const FieldRow& fxProgram = MixFxProgramChannelField();
-  compare(changes, MixWide, "FX Prg Channel", fieldValueText(fxProgram, a.FxProgramChannel),
+  addIfDiffers(changes, MixWide, "FX Prg Channel", fieldValueText(fxProgram, a.FxProgramChannel),
           fieldValueText(fxProgram, b.FxProgramChannel));
-  compare(changes, MixWide, "Effect from", channelText(a.FxChannel), channelText(b.FxChannel));
+  addIfDiffers(changes, MixWide, "Effect from", channelText(a.FxChannel), channelText(b.FxChannel));
   for (int channel = 0; channel < MixChannelCount; ++channel) {
     const MixChannelRow& first = a.Channels[static_cast<std::size_t>(channel)];
     const MixChannelRow& second = b.Channels[static_cast<std::size_t>(channel)];

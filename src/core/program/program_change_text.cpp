@@ -1,15 +1,11 @@
 #include "core/program/program_change_text.h"
 
 #include "core/program/program_field_text.h"
+#include "core/util/text.h"
 
 namespace pw {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 std::string soundCaption(int slot) {
   return slot == ClipboardSlot ? std::string("Sound") : "Sound " + std::to_string(slot + 1);
@@ -24,7 +20,7 @@ std::vector<FieldChange> Program_ChangeTexts(const ProgramRecord& before, const 
   texts.reserve(changes.size());
   for (const ProgramFieldChange& change : changes) {
     if (change.isName()) {
-      texts.push_back({"Program", "Name", trimmed(before.ProgramName), trimmed(after.ProgramName)});
+      texts.push_back({"Program", "Name", withoutTrailingSpaces(before.ProgramName), withoutTrailingSpaces(after.ProgramName)});
       continue;
     }
     std::string field(change.row->name);

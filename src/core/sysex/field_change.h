@@ -4,6 +4,8 @@
 // mixes and effects all give their differences in this one form.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pw {
 
@@ -15,6 +17,12 @@ struct FieldChange {
 
   bool operator==(const FieldChange&) const = default;
 };
+
+// Adds the field to `changes` when its two value texts differ.
+inline void addIfDiffers(std::vector<FieldChange>& changes, std::string_view where, std::string_view field,
+                         std::string before, std::string after) {
+  if (before != after) changes.push_back({std::string(where), std::string(field), std::move(before), std::move(after)});
+}
 
 // Where and what in one text, for lists that give a change one cell: "Channel 5 Volume", "Sound 2 Filter Freq".
 inline std::string placedFieldName(const FieldChange& change) {

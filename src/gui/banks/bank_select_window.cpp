@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/files/library_file.h"
 #include "core/mix/mix_fields.h"
 #include "core/program/value_lists.h"
 #include "gui/app/qt_user_interface.h"
@@ -471,10 +472,7 @@ void BankSelectWindow::Compare() {
     items.emplace_back(select_->itemOf(bank, slot));
     captions << QStringLiteral("%1 %2").arg(slotLabel(slot), qText(select_->nameOf(bank, slot)).trimmed());
   }
-  const LibraryKind kind = kind_ == DumpKind::Mix       ? LibraryKind::Mixes
-                           : kind_ == DumpKind::Effects ? LibraryKind::Effects
-                                                        : LibraryKind::Programs;
-  (void)Compare_GridItems(shell_, kind, items, captions);
+  (void)Compare_GridItems(shell_, libraryKindOf(kind_), items, captions);
 }
 
 void BankSelectWindow::Transmit_AndVerify() {

@@ -27,10 +27,8 @@ void registerLibraryWindow(Shell& shell, LibraryKind kind, const QString& name) 
 }  // namespace
 
 void registerLibraryWindows(Shell& shell) {
-  registerLibraryWindow(shell, LibraryKind::Programs, windows::ProgramLibrary);
-  registerLibraryWindow(shell, LibraryKind::Mixes, windows::MixLibrary);
-  registerLibraryWindow(shell, LibraryKind::Effects, windows::EffectsLibrary);
-  registerLibraryWindow(shell, LibraryKind::Sounds, windows::SoundLibrary);
+  for (LibraryKind kind : {LibraryKind::Programs, LibraryKind::Mixes, LibraryKind::Effects, LibraryKind::Sounds})
+    registerLibraryWindow(shell, kind, libraryWindowName(kind));
   WindowRegistry& registry = shell.windows;
   shell.session.hooks().AddToLoadedLibrary = [&registry](LibraryKind kind, const std::filesystem::path& path) {
     auto* window = qobject_cast<LibraryWindow*>(registry.existing(libraryWindowName(kind)));

@@ -118,16 +118,18 @@ TEST(BankFileComparison, ReadsTheBlockOfABankOrDumpAllFileAndRefusesWhatLoadingR
     test::writeFile(own, test::joined(banks[static_cast<int>(k.kind)]));
     const auto equal = [](const SlotComparison& s) { return s.verdict == SlotVerdict::Equal; };
     for (const auto& path : {own, folder / "all.syx"}) {
-      const auto compared = Compare_BankWithFile(tables, k.kind, UserBank, path, Fields_Differ(k.kind, ModelTables{}));
-      ASSERT_TRUE(compared) << compared.reason;
-      EXPECT_EQ(compared->size(), k.slots);
-      EXPECT_TRUE(std::all_of(compared->begin(), compared->end(), equal)) << path;
+      const auto block = readBankFileBlock(k.kind, path);
+      ASSERT_TRUE(block) << block.reason;
+      const std::vector<SlotComparison> compared =
+          Compare_Banks(k.kind, tables.slots(UserBank).of(k.kind), *block, Fields_Differ(k.kind, ModelTables{}));
+      EXPECT_EQ(compared.size(), k.slots);
+      EXPECT_TRUE(std::all_of(compared.begin(), compared.end(), equal)) << path;
     }
     // A file of another kind's bank, and one of no bank at all: refused with the reason loading gives.
     const DumpKind foreign = k.kind == DumpKind::Program ? DumpKind::Mix : DumpKind::Program;
     test::writeFile(folder / "foreign.syx", test::joined(banks[static_cast<int>(foreign)]));
     for (const auto& path : {folder / "short.syx", folder / "foreign.syx"}) {
-      const auto refused = Compare_BankWithFile(tables, k.kind, UserBank, path, Fields_Differ(k.kind, ModelTables{}));
+      const auto refused = readBankFileBlock(k.kind, path);
       EXPECT_FALSE(refused);
       EXPECT_NE(refused.reason.find(path.string()), std::string::npos) << refused.reason;
       const FileStatus loading = k.kind == DumpKind::Program ? Load_ProgramBankFile(tables, path, UserBank)
