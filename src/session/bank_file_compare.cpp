@@ -40,9 +40,7 @@ void BankFileCompare::Refresh() {
                          Fields_Differ(kind_, session_.models()));
 }
 
-bool BankFileCompare::Can_Send() const {
-  return compared() && bank_ == UserBank && !session_.state().Link.offLine();
-}
+bool BankFileCompare::Can_Send() const { return compared() && bank_ == UserBank && !session_.state().Link.offLine(); }
 
 int BankFileCompare::Send_Chosen(const std::vector<int>& slots) {
   if (!Can_Send()) return 0;

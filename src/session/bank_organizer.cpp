@@ -150,8 +150,7 @@ bool BankOrganizer::Open_Path(DumpKind kind, const std::filesystem::path& path) 
 
 void BankOrganizer::askBeforeOpening(DumpKind kind) {
   if (source_.modified) askToSave(Side::Source, "Save -Source Bank- first?");
-  if (kind_ && *kind_ != kind && destination_.modified)
-    askToSave(Side::Destination, "Save -Destination Bank- first?");
+  if (kind_ && *kind_ != kind && destination_.modified) askToSave(Side::Destination, "Save -Destination Bank- first?");
 }
 
 bool BankOrganizer::Open_Dropped(const std::filesystem::path& path) {
@@ -243,15 +242,12 @@ std::size_t BankOrganizer::Fill_WithBlanks() {
 
 // ---- Saving and auditioning.
 
-Bytes BankOrganizer::content(Side side) const {
-  return kind_ ? organizedContent(*kind_, items(side)) : Bytes{};
-}
+Bytes BankOrganizer::content(Side side) const { return kind_ ? organizedContent(*kind_, items(side)) : Bytes{}; }
 
 bool BankOrganizer::Save(Side side) {
   if (!kind_ || items(side).empty()) return false;
   const Bytes bytes = content(side);
-  const auto path =
-      session_.ui().Choose_File(organizerSaveDialog(*kind_, bytes.size(), side == Side::Destination));
+  const auto path = session_.ui().Choose_File(organizerSaveDialog(*kind_, bytes.size(), side == Side::Destination));
   if (!path) return false;
   if (FileStatus s = Write_WholeFile(*path, bytes); !s) {
     session_.ui().Show_Message(s.reason);

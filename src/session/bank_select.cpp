@@ -45,8 +45,10 @@ BankKind bankKindOf(DumpKind kind) {
 
 std::vector<BankTab> bankTabs(DumpKind kind, int qsModel) {
   std::vector<BankTab> tabs{
-      {Bank(0), "User Bn", "User Bank - Click to Display"},         {Bank(1), "Preset 1", "Preset 1 Bank - Click to Display"},
-      {Bank(2), "Preset 2", "Preset 2 Bank - Click to Display"},    {Bank(3), "Preset 3", "Preset 3 Bank - Click to Display"},
+      {Bank(0), "User Bn", "User Bank - Click to Display"},
+      {Bank(1), "Preset 1", "Preset 1 Bank - Click to Display"},
+      {Bank(2), "Preset 2", "Preset 2 Bank - Click to Display"},
+      {Bank(3), "Preset 3", "Preset 3 Bank - Click to Display"},
       {Bank(4), "Gen Midi", "General Midi Bank- Click to Display"},
   };
   for (int card = 0; card < BankCount - FirstCardBank; ++card) {
@@ -307,7 +309,8 @@ bool BankSelect::Assign_ChannelProgram(int slot, int channel, int target) {
   const Bank bank = row.bank();
   state.ChannelBank[static_cast<std::size_t>(target)] = bank;
   state.ChannelProgramNumber[static_cast<std::size_t>(target)] = row[MixParam::Program];
-  state.ProgramNames[static_cast<std::size_t>(target)] = session_.banks().BankProgramNames(row[MixParam::Program], bank);
+  state.ProgramNames[static_cast<std::size_t>(target)] =
+      session_.banks().BankProgramNames(row[MixParam::Program], bank);
   session_.notify(CoreEvent::ProgramNamesChanged);
   return true;
 }
@@ -437,7 +440,8 @@ bool BankSelect::Save_BankFile(BankKind kind) {
     default: outcome = Save_ProgramsFile(ui, folders_, {}, FirstFilter::Bank, list->programs); break;
   }
   // A saved bank is listed in its library; a dump-all file belongs to no one library.
-  if (outcome.saved() && kind != BankKind::All) (void)Add_ToLibraryList(session_, libraryKindOf(dumpKindOfBank(kind)), outcome.path);
+  if (outcome.saved() && kind != BankKind::All)
+    (void)Add_ToLibraryList(session_, libraryKindOf(dumpKindOfBank(kind)), outcome.path);
   return outcome.saved();
 }
 

@@ -63,16 +63,15 @@ const std::pair<std::string, std::string> AllFiles{"All files (*.*)", "*.*"};
 
 std::string dumpAllBankRefusal(DumpKind kind, bool dropped) {
   switch (kind) {
-    case DumpKind::Effects: return dropped ? " file does not contain QS Effects!" : " file does not contain QS Effects ";
+    case DumpKind::Effects:
+      return dropped ? " file does not contain QS Effects!" : " file does not contain QS Effects ";
     case DumpKind::Mix: return " file does not contain QS Mixes ";
     case DumpKind::Global: return " file does not contain QS Global Data ";
     default: return " file does not contain QS Programs ";
   }
 }
 
-std::string dumpAllSlotLabel(int slot) {
-  return slot < 10 ? "0" + std::to_string(slot) : std::to_string(slot);
-}
+std::string dumpAllSlotLabel(int slot) { return slot < 10 ? "0" + std::to_string(slot) : std::to_string(slot); }
 
 DumpAllManager::DumpAllManager(Session& session) : session_(session) {}
 
@@ -171,9 +170,7 @@ bool DumpAllManager::Drop_File(DumpKind list, const std::filesystem::path& path)
   return loadBlock(list, path, *bytes);
 }
 
-bool DumpAllManager::PRE_LOAD_ALL(const std::filesystem::path& path) {
-  return Drop_File(DumpKind::Program, path);
-}
+bool DumpAllManager::PRE_LOAD_ALL(const std::filesystem::path& path) { return Drop_File(DumpKind::Program, path); }
 
 bool DumpAllManager::Open_DumpAllFile() {
   const auto request = [this] {
@@ -203,9 +200,8 @@ bool DumpAllManager::Load_BankFile(DumpKind kind) {
                    : kind == DumpKind::Mix
                        ? Dialog{"Load Mix Bank File", {"QS Mix Banks(*.qbm)", "*.qbm"}, &folders_.mixBanks}
                        : Dialog{"Load Program Bank File", {"QS Program Banks(*.qbp)", "*.qbp"}, &folders_.bankFiles};
-  while (const auto path =
-             session_.ui().Choose_File(openDialog(d.title, {d.bankFilter, {"Sysex (*.syx)", "*.syx"}, AllFiles},
-                                                  *d.folder))) {
+  while (const auto path = session_.ui().Choose_File(
+             openDialog(d.title, {d.bankFilter, {"Sysex (*.syx)", "*.syx"}, AllFiles}, *d.folder))) {
     const std::optional<Bytes> bytes = readFile(*path);
     if (!bytes) continue;
     if (bytes->size() != bankBlockLength(kind) && bytes->size() != DumpAllLength) {
@@ -290,16 +286,15 @@ bool DumpAllManager::Copy_FromBank(DumpKind listKind, DumpKind itemKind, Bank ba
   const int count = static_cast<int>(list.slots.size());
   const int first = target < 0 ? 0 : target;
   if (first + static_cast<int>(slots.size()) > count)
-    return refuse("The " + caption + " list has no room for " + std::to_string(slots.size()) +
-                  " items from slot " + dumpAllSlotLabel(first) + ": it ends at slot " +
-                  dumpAllSlotLabel(count - 1) + ".");
+    return refuse("The " + caption + " list has no room for " + std::to_string(slots.size()) + " items from slot " +
+                  dumpAllSlotLabel(first) + ": it ends at slot " + dumpAllSlotLabel(count - 1) + ".");
   session_.Open_BankCache(bank);
   const std::span<const Bytes> source = session_.banks().slots(bank).of(itemKind);
   std::vector<Bytes> items;
   for (const int s : slots) {
     const Bytes empty;
-    const Bytes& item = s >= 0 && static_cast<std::size_t>(s) < source.size() ? source[static_cast<std::size_t>(s)]
-                                                                                : empty;
+    const Bytes& item =
+        s >= 0 && static_cast<std::size_t>(s) < source.size() ? source[static_cast<std::size_t>(s)] : empty;
     if (auto why = whyNotDumpOfKind(itemKind, item))
       return refuse("Slot " + dumpAllSlotLabel(s) + " of bank " + to_string(bank) + " is not taken: " + *why);
     items.push_back(item);
@@ -327,8 +322,9 @@ bool DumpAllManager::Save_DumpAllFile() {
 bool DumpAllManager::Save_Bank(DumpKind kind) {
   FileRead<BankSaveList> list = Build_BankSaveList(session_.ui(), bankKindOf(kind), image(), std::nullopt);
   if (!list) return false;
-  const std::vector<Bytes>& items =
-      kind == DumpKind::Effects ? list->effects : kind == DumpKind::Mix ? list->mixes : list->programs;
+  const std::vector<Bytes>& items = kind == DumpKind::Effects ? list->effects
+                                    : kind == DumpKind::Mix   ? list->mixes
+                                                              : list->programs;
   const SaveOutcome outcome = Save_ItemsFile(session_.ui(), folders_, kind, {}, FirstFilter::Bank, items);
   if (outcome.saved()) (void)Add_ToLibraryList(session_, libraryKindOf(kind), outcome.path);
   return outcome.saved();

@@ -20,8 +20,8 @@
 #include "core/global/global_record.h"
 #include "core/mix/mix_record.h"
 #include "core/models/model_tables.h"
-#include "core/program/program_diff.h"
 #include "core/program/drum_tone.h"
+#include "core/program/program_diff.h"
 #include "core/program/program_record.h"
 #include "core/program/sound_clipboard.h"
 #include "core/program/sound_sections.h"
@@ -402,7 +402,7 @@ class Session final : public PoolSession, public CheckSession, public TransmitSe
   ReceivePool pool_;
   CommunicationCheck trouble_;
   BankTransmit transmit_;
-  std::unique_ptr<DmSession> dm_;  // made when the DM editor first needs it
+  std::unique_ptr<DmSession> dm_;                     // made when the DM editor first needs it
   std::shared_ptr<SoundFieldGroup> soundFieldGroup_;  // the fields of the newest Send_SoundFields step
 };
 

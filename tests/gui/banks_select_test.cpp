@@ -338,7 +338,8 @@ void BanksSelectTest::theFilterBoxNarrowsTheRowsByName() {
   BankTables& banks = program.session().banks();
   int expected = 0;
   for (int slot = 0; slot < UserPrograms; ++slot) {
-    expected += qText(banks.BankProgramNames(slot, Bank(1))).contains(QStringLiteral("pian"), Qt::CaseInsensitive) ? 1 : 0;
+    expected +=
+        qText(banks.BankProgramNames(slot, Bank(1))).contains(QStringLiteral("pian"), Qt::CaseInsensitive) ? 1 : 0;
   }
   QVERIFY(expected > 0 && expected < UserPrograms);
   const std::size_t since = program.vqs().log().size();

@@ -7,10 +7,10 @@
 #include "core/files/bank_tables.h"
 #include "core/files/library_items.h"
 #include "core/mix/mix_record.h"
-#include "core/program/sound_clipboard.h"
-#include "core/program/sound_text.h"
 #include "core/program/program_record.h"
+#include "core/program/sound_clipboard.h"
 #include "core/program/sound_fields.h"
+#include "core/program/sound_text.h"
 #include "gui/banks/bank_select_window.h"
 #include "gui/library/library_window.h"
 #include "gui/shell/window_names.h"
@@ -84,7 +84,8 @@ Bytes soundWithLevel(const std::string& description, int level) {
 }
 
 QStringList expectedRows() {
-  return {QStringLiteral("Sound 2/") + qText(SoundField(18).name), QStringLiteral("Sound 3/") + qText(SoundField(3).name)};
+  return {QStringLiteral("Sound 2/") + qText(SoundField(18).name),
+          QStringLiteral("Sound 3/") + qText(SoundField(3).name)};
 }
 
 }  // namespace

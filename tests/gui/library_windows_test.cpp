@@ -59,9 +59,7 @@ QAction* action(QWidget* window, const char* name) {
   return found;
 }
 
-QString nameOf(LibraryWindow* window, int row) {
-  return QString::fromStdString(window->library().renameText(row));
-}
+QString nameOf(LibraryWindow* window, int row) { return QString::fromStdString(window->library().renameText(row)); }
 
 QByteArray contentOf(const QString& path) {
   QFile file(path);

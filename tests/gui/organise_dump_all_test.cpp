@@ -114,8 +114,10 @@ class OrganiseDumpAllTest : public StartedAppSuite {
       Bytes bytes;
       QString text;
     } cases[] = {
-        {QStringLiteral("p2.qbp"), DumpKind::Mix, bank(DumpKind::Program, "Y"), QStringLiteral(" file does not contain QS Mixes ")},
-        {QStringLiteral("bad._qs"), DumpKind::Program, damaged, QStringLiteral(" is not a QS6, QS7, QS8 dump-all file! ")},
+        {QStringLiteral("p2.qbp"), DumpKind::Mix, bank(DumpKind::Program, "Y"),
+         QStringLiteral(" file does not contain QS Mixes ")},
+        {QStringLiteral("bad._qs"), DumpKind::Program, damaged,
+         QStringLiteral(" is not a QS6, QS7, QS8 dump-all file! ")},
         {QStringLiteral("cut.qbm"), DumpKind::Mix, cut, QStringLiteral(" file does not contain QS Mixes ")},
     };
     for (const auto& c : cases) {
@@ -123,7 +125,8 @@ class OrganiseDumpAllTest : public StartedAppSuite {
       program->running.boxes.shown.clear();
       dropFile(window->list(c.list), path);
       QCOMPARE(program->running.boxes.shown.size(), std::size_t(1));
-      QVERIFY2(program->running.boxes.shown[0].text.startsWith(path + c.text), qPrintable(program->running.boxes.shown[0].text));
+      QVERIFY2(program->running.boxes.shown[0].text.startsWith(path + c.text),
+               qPrintable(program->running.boxes.shown[0].text));
       QCOMPARE(linesOf(window->list(DumpKind::Program)), before);
       QCOMPARE(window->list(DumpKind::Mix)->rows()->rowCount(), 0);
     }

@@ -91,7 +91,8 @@ class OrganiseOrganizerTest : public StartedAppSuite {
     destination->selectItem(3);
     window->destinationMenu()->findChild<QAction*>(QStringLiteral("mnuDelete"))->trigger();
     QCOMPARE(destination->rows()->rowCount(), 9);
-    for (int row = 0; row < 9; ++row) QCOMPARE(lineOf(destination, row).left(5), QStringLiteral("%1  ").arg(row, 3, 10, QLatin1Char('0')));
+    for (int row = 0; row < 9; ++row)
+      QCOMPARE(lineOf(destination, row).left(5), QStringLiteral("%1  ").arg(row, 3, 10, QLatin1Char('0')));
     QCOMPARE(lineOf(destination, 3), QStringLiteral("003  Prog 4    "));
     window->destinationMenu()->findChild<QAction*>(QStringLiteral("mnuFill"))->trigger();
     QCOMPARE(destination->rows()->rowCount(), 128);

@@ -23,7 +23,8 @@ class BankFileCompareTest : public VirtualQsSessionTest {
     ASSERT_TRUE(session.banks().storeBlock(DumpKind::Program, UserBank, memory.programs));
     ASSERT_TRUE(session.banks().storeBlock(DumpKind::Mix, UserBank, memory.mixes));
     fileItems.assign(memory.programs.begin(), memory.programs.end());
-    for (const int slot : {3, 7, 9}) Rename_Program("File " + std::to_string(slot), fileItems[static_cast<std::size_t>(slot)]);
+    for (const int slot : {3, 7, 9})
+      Rename_Program("File " + std::to_string(slot), fileItems[static_cast<std::size_t>(slot)]);
     bankFile = world.folder / "edited.qbp";
     Bytes bytes;
     for (const Bytes& item : fileItems) append(bytes, item);
@@ -69,9 +70,9 @@ TEST_F(BankFileCompareTest, MixesAndEffectsAreSentIntoTheirUserSlots) {
     DumpKind kind;
     std::span<const Bytes> items;
     std::span<const Bytes> (*memory)(const UserMemory&);
-  } cases[] = {{DumpKind::Mix, original.mixes, [](const UserMemory& m) { return std::span<const Bytes>(m.mixes); }},
-               {DumpKind::Effects, original.effects,
-                [](const UserMemory& m) { return std::span<const Bytes>(m.effects); }}};
+  } cases[] = {
+      {DumpKind::Mix, original.mixes, [](const UserMemory& m) { return std::span<const Bytes>(m.mixes); }},
+      {DumpKind::Effects, original.effects, [](const UserMemory& m) { return std::span<const Bytes>(m.effects); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     std::vector<Bytes> items(c.items.begin(), c.items.end());

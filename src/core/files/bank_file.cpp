@@ -105,8 +105,6 @@ std::string loadedBankStatus(BankKind kind, const std::filesystem::path& path) {
   }
 }
 
-std::string loadedAllBanksMessage(Bank bank) {
-  return "Loaded: Mix, Program and FX banks to Banks " + to_string(bank);
-}
+std::string loadedAllBanksMessage(Bank bank) { return "Loaded: Mix, Program and FX banks to Banks " + to_string(bank); }
 
 }  // namespace pw

@@ -95,8 +95,8 @@ SlotDiffer Fields_Differ(DumpKind kind, const ModelTables& tables) {
   return [](ByteView, ByteView) { return std::vector<FieldChange>{}; };
 }
 
-std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
-                                          std::span<const Bytes> file, const SlotDiffer& differ) {
+std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument, std::span<const Bytes> file,
+                                          const SlotDiffer& differ) {
   const std::size_t count = std::max(instrument.size(), file.size());
   std::vector<SlotComparison> slots;
   slots.reserve(count);

@@ -37,18 +37,20 @@ SlotDiffer Fields_Differ(DumpKind kind, const ModelTables& tables);
 struct SlotComparison {
   int slot = 0;
   SlotVerdict verdict = SlotVerdict::Equal;
-  std::string instrumentName;  // empty when missing there (effects have no name)
-  std::string fileName;        // empty when missing there
+  std::string instrumentName;        // empty when missing there (effects have no name)
+  std::string fileName;              // empty when missing there
   std::vector<FieldChange> changes;  // Renamed and Changed: the differences, instrument before file
 
   // The slot differs in a way sending the file's item would mend.
-  bool differs() const { return verdict == SlotVerdict::Renamed || verdict == SlotVerdict::Changed ||
-                                verdict == SlotVerdict::MissingOnInstrument; }
+  bool differs() const {
+    return verdict == SlotVerdict::Renamed || verdict == SlotVerdict::Changed ||
+           verdict == SlotVerdict::MissingOnInstrument;
+  }
 };
 
 // Every slot of the longer of the two lists, in slot order. A slot that is not a complete dump of the kind is
 // missing on that side.
-std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument,
-                                          std::span<const Bytes> file, const SlotDiffer& differ);
+std::vector<SlotComparison> Compare_Banks(DumpKind kind, std::span<const Bytes> instrument, std::span<const Bytes> file,
+                                          const SlotDiffer& differ);
 
 }  // namespace pw

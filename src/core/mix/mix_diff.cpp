@@ -36,7 +36,7 @@ std::vector<FieldChange> Diff_Mixes(const MixRecord& a, const MixRecord& b, cons
   addIfDiffers(changes, MixWide, "Name", withoutTrailingSpaces(a.Name), withoutTrailingSpaces(b.Name));
   const FieldRow& fxProgram = MixFxProgramChannelField();
   addIfDiffers(changes, MixWide, "FX Prg Channel", fieldValueText(fxProgram, a.FxProgramChannel),
-          fieldValueText(fxProgram, b.FxProgramChannel));
+               fieldValueText(fxProgram, b.FxProgramChannel));
   addIfDiffers(changes, MixWide, "Effect from", channelText(a.FxChannel), channelText(b.FxChannel));
   for (int channel = 0; channel < MixChannelCount; ++channel) {
     const MixChannelRow& first = a.Channels[static_cast<std::size_t>(channel)];

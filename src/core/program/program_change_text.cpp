@@ -20,7 +20,8 @@ std::vector<FieldChange> Program_ChangeTexts(const ProgramRecord& before, const 
   texts.reserve(changes.size());
   for (const ProgramFieldChange& change : changes) {
     if (change.isName()) {
-      texts.push_back({"Program", "Name", withoutTrailingSpaces(before.ProgramName), withoutTrailingSpaces(after.ProgramName)});
+      texts.push_back(
+          {"Program", "Name", withoutTrailingSpaces(before.ProgramName), withoutTrailingSpaces(after.ProgramName)});
       continue;
     }
     std::string field(change.row->name);

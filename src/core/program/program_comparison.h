@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/program/program_diff.h"
 #include "core/models/model_tables.h"
+#include "core/program/program_diff.h"
 #include "core/program/program_record.h"
 #include "core/sysex/field_change.h"
 #include "core/util/bytes.h"

@@ -10,7 +10,8 @@ constexpr int SummaryFields = 2;
 
 QString changeLine(const FieldChange& change) {
   if (change.before.empty() && change.after.empty()) return qText(placedFieldName(change));
-  return QStringLiteral("%1: %2 \u2192 %3").arg(qText(placedFieldName(change)), qText(change.before), qText(change.after));
+  return QStringLiteral("%1: %2 \u2192 %3")
+      .arg(qText(placedFieldName(change)), qText(change.before), qText(change.after));
 }
 
 }  // namespace

@@ -146,9 +146,8 @@ void BankCompareWindow::refreshSummary() {
     return;
   }
   const auto& slots = compare_.slots();
-  const auto differing = std::count_if(slots.begin(), slots.end(), [](const SlotComparison& s) {
-    return s.verdict != SlotVerdict::Equal;
-  });
+  const auto differing = std::count_if(slots.begin(), slots.end(),
+                                       [](const SlotComparison& s) { return s.verdict != SlotVerdict::Equal; });
   QString text = QStringLiteral("%1 %2 against %3: %4 of %5 slots differ.")
                      .arg(kindCaption(compare_.kind()), bankCaption_, qText(compare_.file().string()))
                      .arg(differing)

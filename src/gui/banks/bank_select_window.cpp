@@ -155,8 +155,7 @@ void BankSelectWindow::buildEditMenu() {
   QAction* paste = addMenuAction(menu, QStringLiteral("&Paste"), "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
   connect(copy, &QAction::triggered, this, &BankSelectWindow::Copy);
   connect(paste, &QAction::triggered, this, &BankSelectWindow::Paste);
-  QAction* compare =
-      addMenuAction(menu, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
+  QAction* compare = addMenuAction(menu, QStringLiteral("Co&mpare"), "mnuCompare", QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(compare, &QAction::triggered, this, &BankSelectWindow::Compare);
   if (kind_ == DumpKind::Effects) return;
   QAction* write =
@@ -725,8 +724,8 @@ void BankSelectWindow::showEvent(QShowEvent* event) {
   if (grid_->rows()->rowCount() > 0) return;
   const AppState& state = shell_.session.state();
   const Bank bank = kind_ == DumpKind::Program ? state.ChannelBank[static_cast<std::size_t>(state.CurrentChannel)]
-                   : kind_ == DumpKind::Mix   ? state.MixBank
-                                              : UserBank;
+                    : kind_ == DumpKind::Mix   ? state.MixBank
+                                               : UserBank;
   fillTabs();
   const Bank shown = tabOfBank(bank) < 0 ? UserBank : bank;
   selectTabQuietly(shown);

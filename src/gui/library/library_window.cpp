@@ -228,7 +228,8 @@ void LibraryWindow::buildFileMenu() {
   menu->addSeparator();
   QAction* search = addMenuAction(menu, QStringLiteral("&Search..."), "mnuSearch");
   connect(search, &QAction::triggered, this, [this] { openSeek(shell_, seekKindOf(kind_)); });
-  QAction* patchView = addMenuAction(menu, QStringLiteral("Patch &View"), "mnuPatchView", QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* patchView =
+      addMenuAction(menu, QStringLiteral("Patch &View"), "mnuPatchView", QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(patchView, &QAction::triggered, this, [this] { shell_.windows.open(windows::PatchView); });
   menu->addSeparator();
   connect(addMenuAction(menu, QStringLiteral("E&xit"), "mnuExit"), &QAction::triggered, this, &QWidget::close);

@@ -19,9 +19,9 @@ QString libraryWindowName(LibraryKind kind) {
 }
 
 void registerLibraryWindow(Shell& shell, LibraryKind kind, const QString& name) {
-  shell.windows.addWindow(
-      {.name = name,
-       .create = [shell, kind](QWidget* parent) -> QWidget* { return new LibraryWindow(kind, shell, parent); }});
+  shell.windows.addWindow({.name = name, .create = [shell, kind](QWidget* parent) -> QWidget* {
+                             return new LibraryWindow(kind, shell, parent);
+                           }});
 }
 
 }  // namespace

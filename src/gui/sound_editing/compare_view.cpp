@@ -64,7 +64,9 @@ CompareView::CompareView(const Shell& shell, QWidget* parent, Source source)
   shell_.noteInput.attach(list_);
   shell_.noteInput.attach(this);
   connect(&shell_.ui, &QtUserInterface::coreEvent, this, [this](CoreEvent event) {
-    if (source_ == Source::EditedAgainstReceived && isVisible() && (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged)) Refresh();
+    if (source_ == Source::EditedAgainstReceived && isVisible() &&
+        (event == CoreEvent::ProgramLoaded || event == CoreEvent::UndoChanged))
+      Refresh();
   });
 }
 

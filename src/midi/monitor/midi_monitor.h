@@ -64,7 +64,7 @@ class MidiMonitor {
   std::size_t capacity_;
   std::size_t byteLimit_;
   std::vector<MonitorEntry> slots_;  // grows up to capacity_ as messages come: most runs record few
-  std::size_t first_ = 0;  // slot of the oldest entry
+  std::size_t first_ = 0;            // slot of the oldest entry
   std::size_t count_ = 0;
   std::size_t bytes_ = 0;
   std::uint64_t nextSequence_ = 1;

@@ -73,12 +73,9 @@ TEST(BankFileComparison, EachSlotIsEqualRenamedChangedOrMissingForEveryKind) {
     const struct {
       int slot;
       SlotVerdict verdict;
-    } cases[] = {{0, SlotVerdict::Equal},
-                 {1, k.named ? SlotVerdict::Renamed : SlotVerdict::Changed},
-                 {2, SlotVerdict::Changed},
-                 {3, SlotVerdict::MissingOnInstrument},
-                 {4, SlotVerdict::MissingInFile},
-                 {static_cast<int>(k.slots) - 1, SlotVerdict::Equal}};
+    } cases[] = {{0, SlotVerdict::Equal},         {1, k.named ? SlotVerdict::Renamed : SlotVerdict::Changed},
+                 {2, SlotVerdict::Changed},       {3, SlotVerdict::MissingOnInstrument},
+                 {4, SlotVerdict::MissingInFile}, {static_cast<int>(k.slots) - 1, SlotVerdict::Equal}};
     for (const auto& c : cases) {
       const SlotComparison& s = slots[static_cast<std::size_t>(c.slot)];
       EXPECT_EQ(s.slot, c.slot);

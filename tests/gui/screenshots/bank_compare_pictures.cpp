@@ -1,9 +1,9 @@
 #include "bank_compare_pictures.h"
 
 #include <QDir>
+#include <QTableView>
 #include <algorithm>
 #include <functional>
-#include <QTableView>
 
 #include "core/files/bank_tables.h"
 #include "core/mix/mix_fields.h"
@@ -14,11 +14,11 @@
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
 #include "gui/banks/bank_compare_window.h"
-#include "gui/shell/shell.h"
-#include "gui/sound_editing/compare_view.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/shell.h"
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
+#include "gui/sound_editing/compare_view.h"
 #include "session/session.h"
 
 namespace pw::gui {

@@ -14,9 +14,8 @@
 
 #include "bank_compare_pictures.h"
 #include "bank_pictures.h"
+#include "drum_performance_pictures.h"
 #include "drum_wave_pictures.h"
-#include "organise_pictures.h"
-#include "library_pictures.h"
 #include "envelope_pictures.h"
 #include "gui/app/application.h"
 #include "gui/app/qt_user_interface.h"
@@ -28,12 +27,13 @@
 #include "gui/shell/window_names.h"
 #include "gui/shell/window_registry.h"
 #include "gui_harness.h"
-#include "drum_performance_pictures.h"
 #include "kit_gallery.h"
 #include "librarian_pictures.h"
-#include "program_pictures.h"
+#include "library_pictures.h"
 #include "mix_fx_global_pictures.h"
 #include "mix_pictures.h"
+#include "organise_pictures.h"
+#include "program_pictures.h"
 #include "session/session.h"
 #include "sound_editor_pictures.h"
 #include "transfer_pictures.h"
@@ -189,8 +189,8 @@ int takeScreenshots(Application& app, const QString& folder) {
   // The Mix Loader's unit replaced the mix: the mix windows below show the factory-named mix again.
   stageMixWindowsForPictures(app);
   // Every other window the program has registered, as it first opens.
-  const QStringList done = QStringList{windows::ByteDump, windows::Help, windows::MousePiano, windows::PopupMenus,
-                                      windows::BankCompare, windows::ItemCompare} +
+  const QStringList done = QStringList{windows::ByteDump,   windows::Help,        windows::MousePiano,
+                                       windows::PopupMenus, windows::BankCompare, windows::ItemCompare} +
                            soundEditorWindowNames() + envelopeWindowNames() + drumWaveWindowNames() +
                            zoneAndLoaderWindowNames();
   for (const QString& name : main.registry().windowNames()) {
