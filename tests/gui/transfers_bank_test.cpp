@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
@@ -39,7 +40,7 @@ class TransfersBankTest : public StartedAppSuite {
   void aUserProgramBankArrivesInTheBankTables();
   void eachKindOfBankKeepsItsOwnInterval();
   void anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens();
-  void closingTheWindowEndsTheReceive();
+  void closingTheWindowEndsTheReceiveAndKeepsWhatArrived();
   void theCurrentMixStartsAtOnce();
   void aTransmittedProgramBankLandsInTheInstrumentsMemory();
 };
@@ -120,7 +121,7 @@ void TransfersBankTest::anIntervalBelowItsMinimumIsRaisedWhenTheWindowOpens() {
   window->close();
 }
 
-void TransfersBankTest::closingTheWindowEndsTheReceive() {
+void TransfersBankTest::closingTheWindowEndsTheReceiveAndKeepsWhatArrived() {
   program->session().Receive_Bank(ReceivePrograms, UserBank);
   BankReceiveWindow* window = receiveWindow(*program);
   control<QPushButton>(window, "cmdStart")->click();
@@ -130,6 +131,17 @@ void TransfersBankTest::closingTheWindowEndsTheReceive() {
   QVERIFY(!program->state().Link.ReceiveToPool);
   QCOMPARE(program->session().pool().PoolKind, int(PoolIdle));
   QVERIFY(!program->state().Windows.BankReceiveOpen);
+  // What arrived before the close is kept apart, item for item as the instrument holds it.
+  const auto& partial = program->session().pool().partialResult();
+  QVERIFY(partial);
+  QVERIFY(partial->receivedCount() >= 2);
+  const UserMemory memory = program->vqs().userMemory();
+  for (std::size_t slot = 0; slot < partial->items.size(); ++slot) {
+    const Bytes& item = partial->items[slot];
+    if (item.empty()) continue;
+    QVERIFY2(std::equal(item.begin() + 7, item.end(), memory.programs[slot].begin() + 7, memory.programs[slot].end()),
+             qPrintable(QString::number(slot)));
+  }
   const std::size_t logged = program->vqs().log().size();
   // The answer to the last request may still come; no timer is left to ask for more.
   QTRY_VERIFY(quiet(program->app()));
