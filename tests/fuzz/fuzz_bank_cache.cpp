@@ -13,11 +13,11 @@ using pw::fuzz::check;
 
 constexpr Bank CardBank{5};
 
-void checkWhole(const BankSlots& slots) {
-  for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix}) {
+// Every slot there; that each is a complete dump of its kind is what the cache image asks before it is made, so
+// the image made from them checks it (a second pass over 80 000 bytes here would halve the rate).
+void checkCounts(const BankSlots& slots) {
+  for (DumpKind kind : {DumpKind::Program, DumpKind::Effects, DumpKind::Mix})
     check(slots.of(kind).size() == bankSlotCount(kind));
-    for (const auto& slot : slots.of(kind)) check(!whyNotDumpOfKind(kind, slot));
-  }
 }
 
 bool sameSlots(const BankSlots& a, const BankSlots& b) {
@@ -31,7 +31,7 @@ void fromBytes(ByteView file) {
   const FileRead<DumpAllContents> cache = readBankCache(file);
   check(cache.value.has_value() == (file.size() == DumpAllLength));
   if (!cache) return;
-  checkWhole(cache->slots());
+  checkCounts(cache->slots());
   const std::optional<Bytes> image = bankCacheImage(cache->slots());
   check(image && hasBankCacheLayout(*image));
   const FileRead<DumpAllContents> again = readBankCache(*image);
@@ -44,7 +44,7 @@ void throughTables(ByteView file) {
   BankTables tables("/cache", files);
   check(static_cast<bool>(files.replace(tables.cacheFile(CardBank), file)));
   check(static_cast<bool>(tables.Open_BankCache(CardBank)));
-  checkWhole(tables.slots(CardBank));
+  checkCounts(tables.slots(CardBank));
   check(static_cast<bool>(tables.Write_BankCache(CardBank)));
   const FileRead<Bytes> written = files.read(tables.cacheFile(CardBank));
   check(written && hasBankCacheLayout(*written));
@@ -67,11 +67,16 @@ const Bytes& defaultCache() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ByteView in(data, size);
   fromBytes(in);
-  // One buffer for every input: a fresh 79479-byte image each time costs more than the readers.
-  static Bytes image;
-  image = defaultCache();
-  for (std::size_t i = 1; i + 3 <= size; i += 3)
-    image[(std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size()] = in[i + 2];
+  // One image for every input, changed where the input says and put back afterwards: copying 79479 bytes for
+  // each input cost more than some of the readers.
+  static Bytes image = defaultCache();
+  const Bytes& original = defaultCache();
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 1; i + 3 <= size; i += 3) {
+    const std::size_t at = (std::size_t(in[i]) << 8 | in[i + 1]) * 2 % image.size();
+    image[at] = in[i + 2];
+    changed.push_back(at);
+  }
   // The changed image goes to one of the two paths, as the input's first byte says: both through every reader
   // cost twice one.
   if (size > 0 && in[0] % 2 == 0) {
@@ -79,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     throughTables(image);
   }
+  for (std::size_t at : changed) image[at] = original[at];
   return 0;
 }
