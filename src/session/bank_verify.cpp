@@ -1,20 +1,11 @@
 #include "session/bank_verify.h"
 
-#include <algorithm>
-
 #include "session/session.h"
 #include "session/user_slot_send.h"
 
 namespace pw {
 
 namespace {
-
-// Equal content: the data bytes after the header, opcode and number.
-bool sameItem(const Bytes& a, const Bytes& b) {
-  constexpr std::size_t DataStart = 7;
-  return a.size() == b.size() && a.size() > DataStart &&
-         std::equal(a.begin() + DataStart, a.end(), b.begin() + DataStart);
-}
 
 int receiveWhat(DumpKind kind) {
   return kind == DumpKind::Mix ? ReceiveMixes : kind == DumpKind::Effects ? ReceiveEffects : ReceivePrograms;
@@ -52,7 +43,7 @@ std::optional<std::vector<int>> BankVerify::Compare() {
     } else if (const auto& partial = pool.partialResult(); partial && slot < partial->items.size()) {
       back = &partial->items[slot];
     }
-    if (!arrived || back == nullptr || !sameItem(*back, sent_[slot])) differing_.push_back(int(slot));
+    if (!arrived || back == nullptr || !sameDumpContent(*back, sent_[slot])) differing_.push_back(int(slot));
   }
   return differing_;
 }

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
-#include <algorithm>
 
 #include "core/files/bank_tables.h"
 #include "core/program/program_name.h"
+#include "core/sysex/catalogue.h"
 #include "gui/shell/window_names.h"
 #include "gui/transfers/bank_receive_window.h"
 #include "gui/transfers/bank_transmit_window.h"
@@ -139,8 +139,7 @@ void TransfersBankTest::closingTheWindowEndsTheReceiveAndKeepsWhatArrived() {
   for (std::size_t slot = 0; slot < partial->items.size(); ++slot) {
     const Bytes& item = partial->items[slot];
     if (item.empty()) continue;
-    QVERIFY2(std::equal(item.begin() + 7, item.end(), memory.programs[slot].begin() + 7, memory.programs[slot].end()),
-             qPrintable(QString::number(slot)));
+    QVERIFY2(sameDumpContent(item, memory.programs[slot]), qPrintable(QString::number(slot)));
   }
   const std::size_t logged = program->vqs().log().size();
   // The answer to the last request may still come; no timer is left to ask for more.

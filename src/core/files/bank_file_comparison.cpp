@@ -14,9 +14,6 @@ namespace pw {
 
 namespace {
 
-// The bytes after the header, opcode and number: what the slot holds, wherever the dump was addressed.
-constexpr std::size_t DataStart = 7;
-
 const Bytes* itemIn(DumpKind kind, std::span<const Bytes> bank, std::size_t slot) {
   if (slot >= bank.size()) return nullptr;
   const Bytes& item = bank[slot];
@@ -30,10 +27,6 @@ std::string nameOf(DumpKind kind, const Bytes& item) {
     case DumpKind::Mix: return Mix_Name(item);
     default: return {};
   }
-}
-
-bool sameData(const Bytes& a, const Bytes& b) {
-  return std::equal(a.begin() + DataStart, a.end(), b.begin() + DataStart, b.end());
 }
 
 SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, const Bytes* file,
@@ -51,7 +44,7 @@ SlotComparison compareSlot(DumpKind kind, int slot, const Bytes* instrument, con
   }
   result.changes = differ(*instrument, *file);
   // Bits no field covers still make the items different: sending would change what the instrument holds.
-  if (result.changes.empty() && !sameData(*instrument, *file))
+  if (result.changes.empty() && !sameDumpContent(*instrument, *file))
     result.changes.push_back({.field = std::string(DataDiffersField)});
   // A name change is one field of the list.
   const bool nameOnly = result.changes.size() == 1 && result.instrumentName != result.fileName;

@@ -114,6 +114,11 @@ Bytes readdress(ByteView dump, Byte opcode, Byte number) {
   return out;
 }
 
+bool sameDumpContent(ByteView a, ByteView b) {
+  return a.size() == b.size() && a.size() > FrameLength &&
+         std::equal(a.begin() + FrameLength, a.end(), b.begin() + FrameLength);
+}
+
 Bytes userProgramRequest(int number) { return frame(Opcode::UserProgramRequest, {data7(number)}); }
 Bytes editProgramRequest(int buffer) { return frame(Opcode::EditProgramRequest, {data7(buffer)}); }
 Bytes userEffectsRequest(int number) { return frame(Opcode::UserEffectsRequest, {data7(number)}); }

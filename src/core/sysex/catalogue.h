@@ -67,6 +67,8 @@ const Bytes& defaultDump(DumpKind kind);
 
 // Replaces the first seven bytes of a stored dump: QsHeader, the opcode and the number.
 Bytes readdress(ByteView dump, Byte opcode, Byte number);
+// The same item wherever each dump is addressed: equal lengths and equal bytes after the frame.
+bool sameDumpContent(ByteView a, ByteView b);
 
 // Requests and mode select.
 Bytes userProgramRequest(int number);   // 01 number
