@@ -44,9 +44,10 @@ for program in "${programs[@]}"; do
     fail "the manual page of $program is not installed"
     continue
   fi
-  header=$(gzip -dc "$page" | grep -m1 '^\.TH' || true)
+  manual=$(gzip -dc "$page")
+  header=$(grep -m1 '^\.TH' <<<"$manual" || true)
   [[ $header == *"\"$program $version\""* ]] || fail "the manual page of $program names another release: $header"
-  gzip -dc "$page" | grep -q '^\.SH OPTIONS' || fail "the manual page of $program has no OPTIONS section"
+  grep -q '^\.SH OPTIONS' <<<"$manual" || fail "the manual page of $program has no OPTIONS section"
 done
 
 # patchwright-cli's page: one subsection per command the program lists, each with the command's usage.

@@ -49,7 +49,8 @@ programs=(patchwright-cli)
 for program in "${programs[@]}"; do
   answer=$("$bin/$program" --version 2>&1) || fail "$program --version failed"
   [ "$answer" = "$program $version" ] || fail "$program --version says '$answer'"
-  "$bin/$program" --help 2>&1 | grep -q "^Usage: $program" || fail "$program --help has no usage line"
+  help=$("$bin/$program" --help 2>&1) || fail "$program --help failed"
+  grep -q "^Usage: $program" <<<"$help" || fail "$program --help has no usage line"
 done
 
 # The command line on a sample, and on the factory names it finds beside itself.
@@ -59,7 +60,10 @@ grep -q 'program' <<<"$shown" || fail "patchwright-cli show lists no program: $s
 "$bin/patchwright-cli" convert sample.qsp user.qbp --pad >/dev/null || fail "patchwright-cli convert failed"
 if "$bin/patchwright-cli" export --format csv user.qbp names.csv >"$work/export" 2>&1; then
   first_preset=$(grep -v -m1 '^#' "$data/models/qs7/programs_bank1.txt" | sed 's/ *$//')
-  tr -d '\r' <names.csv | grep -qx "P1,000,$first_preset,1,0" ||
+  # Matched on the read text, not through a pipe: grep -q leaves at its first match, and under pipefail the
+  # writer it leaves behind can die of a broken pipe and fail the check at random.
+  rows=$(tr -d '\r' <names.csv)
+  grep -qx "P1,000,$first_preset,1,0" <<<"$rows" ||
     fail "the exported names lack the factory name '$first_preset' of the first preset program"
 else
   fail "patchwright-cli export failed: $(cat "$work/export")"
