@@ -18,17 +18,14 @@ QString libraryWindowName(LibraryKind kind) {
   }
 }
 
-void registerLibraryWindow(Shell& shell, LibraryKind kind, const QString& name) {
-  shell.windows.addWindow({.name = name, .create = [shell, kind](QWidget* parent) -> QWidget* {
-                             return new LibraryWindow(kind, shell, parent);
-                           }});
-}
-
 }  // namespace
 
 void registerLibraryWindows(Shell& shell) {
-  for (LibraryKind kind : {LibraryKind::Programs, LibraryKind::Mixes, LibraryKind::Effects, LibraryKind::Sounds})
-    registerLibraryWindow(shell, kind, libraryWindowName(kind));
+  for (LibraryKind kind : {LibraryKind::Programs, LibraryKind::Mixes, LibraryKind::Effects, LibraryKind::Sounds}) {
+    shell.windows.addWindow({.name = libraryWindowName(kind), .create = [shell, kind](QWidget* parent) -> QWidget* {
+                               return new LibraryWindow(kind, shell, parent);
+                             }});
+  }
   WindowRegistry& registry = shell.windows;
   shell.session.hooks().AddToLoadedLibrary = [&registry](LibraryKind kind, const std::filesystem::path& path) {
     auto* window = qobject_cast<LibraryWindow*>(registry.existing(libraryWindowName(kind)));
